@@ -1,0 +1,12 @@
+# Script behind vellmora_layer: every quoted include under FOLDERS must start with one of ALLOWED.
+list(JOIN ALLOWED "|" allowed_pattern)
+foreach(folder ${FOLDERS})
+    file(GLOB_RECURSE files ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.h)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^#include \"")
+        list(FILTER includes EXCLUDE REGEX "^#include \"(${allowed_pattern})/")
+        if(includes)
+            message(SEND_ERROR "${file} reaches outside its layer: ${includes}")
+        endif()
+    endforeach()
+endforeach()

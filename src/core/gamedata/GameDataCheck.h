@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vellmora {
+
+class Gd;
+
+/// Tells whether a document that was read can also be played: everything that the game looks up without
+/// asking is there, and no number would stall it. Texts are not required; a missing one shows its key.
+class GameDataCheck {
+public:
+    /// One line for each problem; none when the document is playable.
+    static std::vector<std::string> Problems(const Gd& data);
+};
+
+}  // namespace vellmora

@@ -13,6 +13,9 @@ public:
     void SetValue(TValue value) {
         if (!(this->Value() == value)) this->Change(std::move(value));
     }
+
+    /// The held record, to change in place without telling anybody.
+    TValue& Edit() { return this->Held(); }
 };
 
 }  // namespace vellmora

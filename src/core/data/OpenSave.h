@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/data/Data.h"
+
+namespace vellmora {
+
+/// What became of the save at a start. The player is told of everything but `Fine`.
+enum class SaveOutcome {
+    /// Also a first start.
+    Fine,
+    /// It was damaged and is set aside; the last good copy took its place.
+    Restored,
+    /// It was damaged and is set aside, and there was no good copy.
+    StartedAnew,
+    /// It is locked or out of reach, and untouched. This run starts from nothing and is not saved.
+    Unavailable,
+};
+
+struct OpenedSave {
+    std::unique_ptr<vellmora::Data> Data;
+    SaveOutcome Outcome = SaveOutcome::Fine;
+};
+
+/// Always gives a `Data` to play on, and never overwrites or deletes a file that it could not read. A good
+/// start refreshes the last good copy.
+OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, DateTime now);
+
+}  // namespace vellmora

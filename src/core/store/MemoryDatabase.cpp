@@ -1,0 +1,23 @@
+#include "core/store/MemoryDatabase.h"
+
+namespace vellmora {
+
+std::optional<std::string> MemoryDatabase::Find(const std::string& collection, const std::string& id) const {
+    const auto found = _documents.find({collection, id});
+    if (found == _documents.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> MemoryDatabase::Ids(const std::string& collection) const {
+    std::vector<std::string> ids;
+    for (const auto& [address, body] : _documents) {
+        if (address.first == collection) ids.push_back(address.second);
+    }
+    return ids;
+}
+
+void MemoryDatabase::Upsert(const std::string& collection, const std::string& id, std::string body) {
+    _documents[{collection, id}] = std::move(body);
+}
+
+}  // namespace vellmora

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "platform/device/Storage.h"
+
+namespace vellmora {
+
+/// Documents without a file behind them.
+class MemoryDatabase : public Database {
+public:
+    std::optional<std::string> Find(const std::string& collection, const std::string& id) const override;
+    std::vector<std::string> Ids(const std::string& collection) const override;
+    void Upsert(const std::string& collection, const std::string& id, std::string body) override;
+
+    void KeepGoodCopy() override {}
+    void Wipe() override { _documents.clear(); }
+    void Close() override {}
+    void Abandon() override {}
+
+protected:
+    /// Collection and id.
+    using Address = std::pair<std::string, std::string>;
+
+    const std::map<Address, std::string>& Documents() const { return _documents; }
+
+private:
+    std::map<Address, std::string> _documents;
+};
+
+}  // namespace vellmora

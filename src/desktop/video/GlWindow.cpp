@@ -1,0 +1,73 @@
+#include "desktop/video/GlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace vellmora {
+namespace {
+
+constexpr const char* OffscreenDriver = "offscreen";
+constexpr const char* NoDisplay = "There is no display to open the game's window on";
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool DriverShowsNothing() {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    return driver == OffscreenDriver || driver == "dummy";
+}
+
+}  // namespace
+
+GlWindow::GlWindow(Use use) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (use == Use::OnScreen) {
+        Open(nullptr);
+        return;
+    }
+    try {
+        Open(OffscreenDriver);
+    } catch (const std::runtime_error&) {
+        // That driver needs EGL; without it a hidden window on a display serves as well.
+        _window.reset();
+        _video.reset();
+        Open(nullptr);
+    }
+}
+
+void GlWindow::Open(const char* driver) {
+    if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) Fail(NoDisplay);
+    _video = {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
+    // Finding no display, SDL falls back on a driver under which the game would run unseen.
+    if (!chosen && DriverShowsNothing()) throw std::runtime_error(NoDisplay);
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    constexpr int AnySide = 64;
+    _window = {SDL_CreateWindow(
+                   "Vellmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, AnySide, AnySide,
+                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+               [](SDL_Window* window) {
+                   if (window) SDL_DestroyWindow(window);
+               }};
+    if (!_window) Fail("The game's window cannot be opened");
+    SDL_GLContext context = SDL_GL_CreateContext(_window.get());
+    if (!context) Fail("OpenGL 2.1 is not available");
+    _context = {context, SDL_GL_DeleteContext};
+}
+
+}  // namespace vellmora

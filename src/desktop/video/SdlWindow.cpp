@@ -1,0 +1,110 @@
+#include "desktop/video/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <csignal>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "desktop/video/Renderer.h"
+#include "desktop/video/Surface.h"
+#include "platform/base/Log.h"
+
+namespace vellmora {
+namespace {
+
+constexpr int PreferredWidth = 540;
+constexpr int PreferredHeight = 960;
+constexpr int SmallestHeight = 320;
+/// Left free for the title bar and the frame.
+constexpr int DecorationHeight = 64;
+
+std::atomic<bool> quitSignalled = false;
+
+void HandleQuitSignals(void (*handler)(int)) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+}
+
+int WidthFor(int height) {
+    return height * PreferredWidth / PreferredHeight;
+}
+
+void FitToScreen(SDL_Window* window) {
+    int height = PreferredHeight;
+    if (SDL_Rect screen; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+        const int fitting =
+            std::min(screen.h - DecorationHeight, screen.w * PreferredHeight / PreferredWidth);
+        // A multiple of 16 keeps the shape at exactly 16:9, which needs no bars.
+        height = std::clamp(fitting / 16 * 16, SmallestHeight, PreferredHeight);
+    }
+    SDL_SetWindowSize(window, WidthFor(height), height);
+    SDL_SetWindowMinimumSize(window, WidthFor(SmallestHeight), SmallestHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SetIcon(SDL_Window* window, const std::string& artFolder) {
+    try {
+        const auto atlas = nlohmann::json::parse(std::ifstream(artFolder + "app.json"));
+        const auto& sprite = atlas.at("sprites").at("icon");
+        const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
+        const std::string file = atlas.at("pages").at(sprite.at("page").get<std::size_t>()).at("file");
+        const Surface page = LoadRgba(artFolder + file);
+        const Surface icon(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!page || !icon) return;
+        const SDL_Rect rect{x, y, width, height};
+        SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(page.get(), &rect, icon.get(), nullptr);
+        SDL_SetWindowIcon(window, icon.get());
+    } catch (const nlohmann::json::exception& error) {
+        Log::Trace(std::string("The window has no icon: ") + error.what());
+    }
+}
+
+Vec2 Measure(SDL_Window* window, void (*query)(SDL_Window*, int*, int*)) {
+    int width = 0;
+    int height = 0;
+    query(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const std::string& resourceFolder)
+    : _renderer(std::make_unique<Renderer>(resourceFolder)) {
+    quitSignalled = false;
+    HandleQuitSignals([](int) { quitSignalled = true; });
+    FitToScreen(_window.Handle());
+    SetIcon(_window.Handle(), resourceFolder + "/art/");
+    SDL_ShowWindow(_window.Handle());
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+}
+
+SdlWindow::~SdlWindow() {
+    HandleQuitSignals(SIG_DFL);
+}
+
+Vec2 SdlWindow::SizeInPixels() const {
+    return Measure(_window.Handle(), SDL_GL_GetDrawableSize);
+}
+
+void SdlWindow::Present(const DrawList& frame) {
+    _renderer->Draw(frame, SizeInPixels());
+    SDL_GL_SwapWindow(_window.Handle());
+}
+
+void SdlWindow::ReleaseUnusedPages() {
+    _renderer->ReleaseUnusedPages();
+}
+
+std::vector<InputEvent> SdlWindow::Poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        _translator.SetSize(Measure(_window.Handle(), SDL_GetWindowSize), SizeInPixels());
+        _translator.Add(event);
+    }
+    if (quitSignalled) _translator.Quit();
+    return _translator.Take();
+}
+
+}  // namespace vellmora

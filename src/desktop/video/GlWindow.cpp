@@ -1,9 +1,12 @@
 #include "desktop/video/GlWindow.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vellmora {
 namespace {
@@ -18,6 +21,18 @@ constexpr const char* NoDisplay = "There is no display to open the game's window
 bool DriverShowsNothing() {
     const std::string driver = SDL_GetCurrentVideoDriver();
     return driver == OffscreenDriver || driver == "dummy";
+}
+
+/// Mesa keeps tables in its statics and never frees them: unloading it with the context would leak them.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -68,6 +83,7 @@ void GlWindow::Open(const char* driver) {
     SDL_GLContext context = SDL_GL_CreateContext(_window.get());
     if (!context) Fail("OpenGL 2.1 is not available");
     _context = {context, SDL_GL_DeleteContext};
+    KeepDriverLoaded();
 }
 
 }  // namespace vellmora

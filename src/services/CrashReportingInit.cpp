@@ -1,0 +1,32 @@
+#include "services/CrashReportingInit.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/ProcessStatic.h"
+#include "platform/online/AppSuite.h"
+#include "platform/online/Online.h"
+
+namespace vellmora {
+
+namespace {
+
+ProcessStatic<bool> SuiteAvailable{false};
+
+}  // namespace
+
+void CrashReportingInit::StartInit(Action callback) {
+    if (*SuiteAvailable) return;
+    auto& suite = Online<AppSuite>();
+    suite.SetCrashCollectionEnabled(true);
+    suite.SetLogLevel(AppSuite::Verbosity::Debug);
+    suite.CheckAndFixDependencies([callback = std::move(callback)](const std::string& status) {
+        if (status != AppSuite::Available) {
+            Log::Failure("Could not resolve the app suite's dependencies: " + status);
+            return;
+        }
+        SuiteAvailable = true;
+        Online<AppSuite>().SetAnalyticsCollectionEnabled(true);
+        if (callback) callback();
+    });
+}
+
+}  // namespace vellmora

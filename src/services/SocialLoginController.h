@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "core/reactive/Cell.h"
+#include "core/reactive/Stream.h"
+#include "platform/base/Lifetime.h"
+
+namespace vellmora {
+
+class Routine;
+struct SignInResult;
+
+/// Keeps the sign-in state, and decides developer mode by the account that signs in.
+class SocialLoginController : public Mortal {
+public:
+    Cell<bool> IsLogginned;
+    /// Empty while nobody is signed in.
+    Cell<std::string> FbId;
+    /// Each signal signs out when signed in, and otherwise signs in.
+    EmptyStream LoginLogout;
+
+    /// Once the saved data is loaded.
+    void Init();
+
+    /// Switches developer mode on or off for the account.
+    void CheckFbId(const std::string& id);
+
+private:
+    void RestoreSignIn();
+    void OnTokenRefreshed(const SignInResult& result);
+    Routine SignInLoop();
+    void SignOut();
+    void OnLoginAnswered(const SignInResult& result);
+    void Publish(bool signedIn);
+};
+
+}  // namespace vellmora

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Strings.h"
 
 namespace vellmora {
 namespace {
@@ -23,9 +24,7 @@ struct NumberStyle {
 };
 
 std::optional<int> ParseWithin(std::string_view text, int min, int max) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    const std::optional<int> value = ParseInt(text);
+    const std::optional<int> value = ParseInt(Trim(text));
     return value >= min && value <= max ? value : std::nullopt;
 }
 

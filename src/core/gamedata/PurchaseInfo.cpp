@@ -1,6 +1,6 @@
 #include "core/gamedata/PurchaseInfo.h"
 
-#include <charconv>
+#include "platform/base/Numbers.h"
 
 namespace vellmora {
 
@@ -13,10 +13,7 @@ std::string PurchaseInfo::GetName() const {
 }
 
 long long PurchaseInfo::CrystalPrice() const {
-    long long crystals = 0;
-    const char* end = Price.data() + Price.size();
-    const auto [stop, error] = std::from_chars(Price.data(), end, crystals);
-    return error == std::errc() && stop == end ? crystals : 0;
+    return ParseInt(Price).value_or(0);
 }
 
 }  // namespace vellmora

@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VELLMORA_CHECKS_LEAKS
+#endif
+#endif
+
 namespace vellmora {
 namespace {
 
@@ -38,6 +45,10 @@ void KeepDriverLoaded() {
 }  // namespace
 
 GlWindow::GlWindow(Use use) {
+#ifdef VELLMORA_CHECKS_LEAKS
+    // The system's libraries leak a little when a window is opened under X11.
+    const __lsan::ScopedDisabler systemAllocations;
+#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

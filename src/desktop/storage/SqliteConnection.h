@@ -1,0 +1,37 @@
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace vellmora {
+
+/// An open SQLite file. Failures are thrown as `SaveDamaged` when the file's content is to blame, otherwise
+/// as `SaveUnavailable`.
+class SqliteConnection {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit SqliteConnection(const std::string& path);
+
+    /// Runs one statement and gives its rows as texts.
+    std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+
+    /// Ends the open transaction, if there is one.
+    void RollBack() noexcept;
+
+    /// Whether closing moves the write-ahead log into the file. It starts off, so that a file that turns out
+    /// damaged is left as it was found.
+    void SetCheckpointOnClose(bool on);
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+};
+
+}  // namespace vellmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "core/store/MemoryDatabase.h"
+#include "desktop/storage/FileLock.h"
+#include "desktop/storage/SqliteConnection.h"
+
+namespace vellmora {
+
+/// A save file, read whole when it is opened. Play touches only the documents in memory, so nothing but a
+/// commit can fail.
+class SqliteDatabase final : public MemoryDatabase {
+public:
+    /// After a failed commit, this many calls of `Commit` pass before the next try, unless more is written.
+    static constexpr int CommitsBetweenRetries = 300;
+
+    static std::string GoodCopyPath(const std::string& path) { return path + ".last-good"; }
+
+    /// Throws `SaveDamaged` or `SaveUnavailable`.
+    explicit SqliteDatabase(std::string path);
+
+    void Upsert(const std::string& collection, const std::string& id, std::string body) override;
+    void KeepGoodCopy() override;
+    void Wipe() override;
+    void Close() override;
+    void Abandon() override;
+
+    void Commit();
+    bool IsOpen() const { return _connection != nullptr; }
+
+private:
+    void ReadDocuments(bool isNewFile);
+    void WriteDue();
+
+    std::string _path;
+    /// A second copy of the game would write its own documents over this one's.
+    std::optional<FileLock> _lock;
+    std::unique_ptr<SqliteConnection> _connection;
+    std::set<Address> _due;
+    int _commitsUntilRetry = 0;
+    bool _failing = false;
+};
+
+}  // namespace vellmora

@@ -44,7 +44,7 @@ public:
     /// The replacement that remote configuration delivered, if any. Lasts for the process.
     static std::shared_ptr<const Gd> RemoteGd;
     /// Whether texts are in English rather than Russian.
-    static bool isEn;
+    static inline bool isEn = true;
 
     /// Chooses the language, takes the run's game data and lifts the start-up curtain.
     static std::shared_ptr<const Gd> Load();

@@ -1,5 +1,7 @@
 #include "core/reactive/DispExt.h"
 
+#include "platform/engine/widgets/Button.h"
+
 namespace vellmora {
 
 ActionDisposable DispExt::Combine(const Action& action, StreamList streams) {
@@ -13,6 +15,10 @@ ActionDisposable DispExt::ListenStreams(const Action& action, StreamList streams
     return ActionDisposable([handles = std::move(handles)] {
         for (const auto& handle : handles) handle.Dispose();
     });
+}
+
+ActionDisposable DispExt::ListenClicks(Button& button, Action action) {
+    return ActionDisposable(button.Clicked.Add(std::move(action)));
 }
 
 }  // namespace vellmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+
+#include "platform/base/Color.h"
+#include "platform/device/DrawList.h"
+
+namespace vellmora {
+
+class Object;
+class World;
+
+/// Turns the scene into a draw list. A shape joins the earliest batch of its page that nothing it overlaps is
+/// drawn after, so a list of rows costs a few draw calls however its plates, icons and texts alternate.
+class Painter {
+public:
+    /// How the vertices of the following shapes are coloured.
+    struct Ink {
+        Color Tint;
+        float Edge = 0;
+        float Sharpness = 0;
+    };
+
+    const DrawList& Paint(const World& world, const Rect& viewport);
+
+    // For graphics, in the units of the object being drawn.
+
+    /// Begins shapes that lie within `bounds`. False when none of them could be seen.
+    bool Begin(const TexturePage& page, Material look, const Rect& bounds);
+    void SetInk(const Ink& ink);
+    void Quad(const Rect& rect, const Rect& uv, const Affine* placement = nullptr);
+    /// A convex part of the quad, with its corners as fractions of the quad.
+    void Piece(const Rect& rect, const Rect& uv, std::span<const Vec2> corners);
+
+    float PixelsPerUnit() const { return std::sqrt(std::abs(_toScreen.Determinant())); }
+
+private:
+    struct Surroundings {
+        Affine ToScreen;
+        Rect Area;
+        Rect Clip;
+        float Alpha = 1;
+    };
+
+    struct Footprint {
+        Rect Bounds;
+        std::vector<Rect> Shapes;
+
+        bool Overlaps(const Rect& rect) const;
+    };
+
+    void PaintTree(const Object& object, const Surroundings& parent);
+    std::size_t BatchFor(const TexturePage& page, Material look, const Rect& bounds);
+    Vertex Corner(Vec2 screen, Vec2 uv) const;
+    void Emit(std::span<const Vertex> polygon);
+
+    DrawList _list;
+    std::vector<Footprint> _footprints;
+
+    Affine _toScreen;
+    Rect _clip;
+    float _alpha = 1;
+    std::size_t _batch = 0;
+    bool _needsClipping = false;
+    Vertex _ink;
+    std::vector<Vertex> _polygon;
+    std::vector<Vertex> _clipped;
+};
+
+}  // namespace vellmora

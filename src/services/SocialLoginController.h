@@ -8,7 +8,6 @@
 
 namespace vellmora {
 
-class Routine;
 struct SignInResult;
 
 /// Keeps the sign-in state, and decides developer mode by the account that signs in.
@@ -17,7 +16,8 @@ public:
     Cell<bool> IsLogginned;
     /// Empty while nobody is signed in.
     Cell<std::string> FbId;
-    /// Each signal signs out when signed in, and otherwise signs in.
+    /// Each signal signs out when signed in, and otherwise signs in. One that comes before the service is
+    /// ready, or while a sign-in waits for its answer, is lost.
     EmptyStream LoginLogout;
 
     /// Once the saved data is loaded.
@@ -29,10 +29,12 @@ public:
 private:
     void RestoreSignIn();
     void OnTokenRefreshed(const SignInResult& result);
-    Routine SignInLoop();
+    void OnLoginLogout();
     void SignOut();
     void OnLoginAnswered(const SignInResult& result);
     void Publish(bool signedIn);
+
+    bool _awaitingLogin = false;
 };
 
 }  // namespace vellmora

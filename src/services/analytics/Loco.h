@@ -89,6 +89,7 @@ public:
 
 private:
     void EvBase(const std::string& name, EventParameters parameters, bool forceSend = false);
+    void Tag(const std::string& name, const EventParameters& parameters, bool forceSend);
     void AdEvent(EventParameters parameters, bool& readyFailedLock);
     void BindDimensions();
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "local/HttpRemoteConfig.h"
+#include "local/LocalSignIn.h"
+#include "local/analytics/LocalAnalytics.h"
+#include "local/analytics/LocalAppSuite.h"
+#include "local/analytics/LocalAttribution.h"
+#include "platform/online/AdRevenueFeed.h"
+#include "platform/online/Online.h"
+
+namespace vellmora {
+
+/// One stand-in for each online service, provided to the game for as long as this lives. It is made after the
+/// engine and goes before it.
+class LocalServices {
+public:
+    LocalAnalytics Analytics;
+    LocalAttribution Attribution;
+    LocalAppSuite AppSuite;
+    HttpRemoteConfig RemoteConfig;
+    LocalSignIn SignIn;
+    AdRevenueFeed AdRevenue;
+
+private:
+    Provided<vellmora::Analytics> _analytics{Analytics};
+    Provided<vellmora::Attribution> _attribution{Attribution};
+    Provided<vellmora::AppSuite> _appSuite{AppSuite};
+    Provided<vellmora::RemoteConfig> _remoteConfig{RemoteConfig};
+    Provided<vellmora::SignIn> _signIn{SignIn};
+    Provided<AdRevenueFeed> _adRevenue{AdRevenue};
+};
+
+}  // namespace vellmora

@@ -1,0 +1,41 @@
+#include "local/LocalState.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/base/Files.h"
+#include "platform/device/Devices.h"
+#include "platform/device/System.h"
+
+namespace vellmora {
+
+std::optional<LocalState::Texts> LocalState::Parse(std::string_view json) {
+    const auto object = nlohmann::json::parse(json, nullptr, false);
+    if (!object.is_object()) return std::nullopt;
+    Texts texts;
+    for (const auto& [key, value] : object.items()) {
+        if (!value.is_string()) return std::nullopt;
+        texts[key] = value;
+    }
+    return texts;
+}
+
+LocalState::LocalState(const std::string& name)
+    : _path(Device().System.DataFolder() + "/services/" + name + ".json"),
+      _texts(Parse(ReadFile(_path).value_or("")).value_or(Texts{})),
+      _saved(_texts) {}
+
+std::optional<std::string> LocalState::Find(const std::string& key) const {
+    const auto found = _texts.find(key);
+    return found == _texts.end() ? std::nullopt : std::optional(found->second);
+}
+
+void LocalState::SetFlag(const std::string& key, bool on) {
+    on ? Set(key, "yes") : Remove(key);
+}
+
+void LocalState::Save() {
+    if (_texts == _saved) return;
+    if (WriteFileAtomically(_path, nlohmann::json(_texts).dump(2) + '\n')) _saved = _texts;
+}
+
+}  // namespace vellmora

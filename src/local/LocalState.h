@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vellmora {
+
+/// What a stand-in keeps between runs, as its server would: texts by key in "services/<name>.json" in the
+/// player's folder. A progress wipe does not reach it. A damaged file holds nothing.
+class LocalState {
+public:
+    using Texts = std::map<std::string, std::string>;
+
+    /// None unless the JSON is an object of strings.
+    static std::optional<Texts> Parse(std::string_view json);
+
+    explicit LocalState(const std::string& name);
+
+    std::optional<std::string> Find(const std::string& key) const;
+    bool Has(const std::string& key) const { return _texts.contains(key); }
+
+    void Set(const std::string& key, const std::string& text) { _texts[key] = text; }
+    /// A flag is on while its key is present.
+    void SetFlag(const std::string& key, bool on);
+    void Remove(const std::string& key) { _texts.erase(key); }
+    void Replace(Texts texts) { _texts = std::move(texts); }
+
+    /// Writes the file when something has changed. After a failure the change stays due.
+    void Save();
+
+private:
+    std::string _path;
+    Texts _texts;
+    Texts _saved;
+};
+
+}  // namespace vellmora

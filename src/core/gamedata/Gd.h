@@ -18,6 +18,7 @@
 #include "core/gamedata/ItemInfo.h"
 #include "core/gamedata/PurchaseInfo.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/base/ProcessStatic.h"
 #include "services/version/SupportedAppVersionData.h"
 
 namespace vellmora {
@@ -42,7 +43,7 @@ public:
     static constexpr float hourToTick = 3600.0f;
 
     /// The replacement that remote configuration delivered, if any. Lasts for the process.
-    static std::shared_ptr<const Gd> RemoteGd;
+    static inline ProcessStatic<std::shared_ptr<const Gd>> RemoteGd;
     /// Whether texts are in English rather than Russian.
     static inline bool isEn = true;
 

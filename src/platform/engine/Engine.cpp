@@ -115,7 +115,8 @@ void Engine::Frame(float deltaTime) {
     _deltaTime = deltaTime;
     if (!_paused) _sinceStart += deltaTime;
     FitViewport();
-    if (!_nextScene.empty()) SwitchScene();
+    // A scene that only passes on to another gets no frame, so nothing can reach the game in between.
+    while (!_nextScene.empty()) SwitchScene();
 
     Guarded([this] { _devices.Network.Deliver(); });
     for (const auto& action : std::exchange(_posted, {})) Guarded(action);

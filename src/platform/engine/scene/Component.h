@@ -38,9 +38,9 @@ protected:
 
     // A component that does not override a step drops out of it at the first call, so that the thousands of
     // images and texts cost nothing per frame. Overrides must not call these.
-    virtual void Update() { _needsStep[Step::Updates] = false; }
-    virtual void Animate() { _needsStep[Step::Animation] = false; }
-    virtual void LateUpdate() { _needsStep[Step::LateUpdates] = false; }
+    virtual void Update() { _needsStep[FrameStep::Updates] = false; }
+    virtual void Animate() { _needsStep[FrameStep::Animation] = false; }
+    virtual void LateUpdate() { _needsStep[FrameStep::LateUpdates] = false; }
 
     // The app's notices, given to live components.
     virtual void OnFocus(bool /*hasFocus*/) {}
@@ -51,7 +51,7 @@ private:
     friend class Object;
     friend class World;
 
-    enum Step : std::uint8_t { Updates, Animation, LateUpdates, StepCount };
+    enum FrameStep : std::uint8_t { Updates, Animation, LateUpdates, StepCount };
 
     void FollowOwner();
 

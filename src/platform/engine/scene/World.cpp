@@ -93,7 +93,7 @@ void World::StartNewcomers() {
     std::erase(_unstarted, nullptr);
 }
 
-void World::RunStep(Component::Step step, void (Component::*method)()) {
+void World::RunStep(Component::FrameStep step, void (Component::*method)()) {
     for (Component* component : _stepping[step]) {
         if (component->_enabled && component->IsRunning()) Guarded([&] { (component->*method)(); });
     }

@@ -66,7 +66,7 @@ private:
     void RunUpdates() { RunStep(Component::Updates, &Component::Update); }
     void RunAnimation() { RunStep(Component::Animation, &Component::Animate); }
     void RunLateUpdates() { RunStep(Component::LateUpdates, &Component::LateUpdate); }
-    void RunStep(Component::Step step, void (Component::*method)());
+    void RunStep(Component::FrameStep step, void (Component::*method)());
 
     void TellFocus(bool hasFocus);
     void TellPause(bool paused);

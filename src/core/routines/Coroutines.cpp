@@ -1,0 +1,25 @@
+#include "core/routines/Coroutines.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/World.h"
+
+namespace vellmora {
+
+CoroState Coro::State() const {
+    if (_stopped) return CoroState::Stopped;
+    return IsRunning() ? CoroState::InProgress : CoroState::Completed;
+}
+
+void Coro::Stop() {
+    if (!IsRunning()) return;
+    _stopped = true;
+    _routine.Stop();
+}
+
+Coroutines::Coroutines() : _host(&Engine::Current().Scene().AddCanvas("coro").Add<Component>()) {}
+
+Coro Coroutines::Execute(Routine routine) {
+    return _host ? Coro(_host->StartRoutine(std::move(routine))) : Coro();
+}
+
+}  // namespace vellmora

@@ -1,0 +1,24 @@
+#include "scenes/Scenes.h"
+
+#include "core/startup/LoadScene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/World.h"
+#include "scenes/main/MainScene.h"
+#include "scenes/shared/Splash.h"
+
+namespace vellmora {
+
+namespace {
+
+void BuildLoadingScene(World& world) {
+    AddSplash(world.AddCanvas("Loading")).Add<LoadScene>();
+}
+
+}  // namespace
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene(LoadingSceneName, BuildLoadingScene);
+    engine.RegisterScene(MainSceneName, BuildMainScene);
+}
+
+}  // namespace vellmora

@@ -1,0 +1,31 @@
+#include "scenes/main/MainScene.h"
+
+#include "scenes/main/MainLayers.h"
+#include "scenes/shared/SharedScene.h"
+
+namespace vellmora {
+
+void BuildMainScene(World& world) {
+    const MainLayers layers = MainLayers::AddTo(world);
+    BuildSceneRoot(layers);
+
+    // The stage, the bars, the safe and prestige
+
+    // Boosters
+
+    // The menu
+
+    // Ads
+
+    // Offers and purchases
+
+    // Choice events
+
+    // Tutorials and dialogs
+
+    BuildMessages(layers);
+    BuildRewardEffects(layers);
+    BuildCovers(layers);
+}
+
+}  // namespace vellmora

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vellmora {
+
+class World;
+
+void BuildMainScene(World& world);
+
+}  // namespace vellmora

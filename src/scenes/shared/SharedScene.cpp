@@ -1,0 +1,43 @@
+#include "scenes/shared/SharedScene.h"
+
+#include "core/GameContext.h"
+#include "core/startup/ScreenLoader.h"
+#include "platform/engine/animation/Animator.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/main/MainLayers.h"
+#include "scenes/shared/Splash.h"
+#include "ui/ControllerBlackScreen.h"
+#include "ui/InfoView.h"
+#include "ui/SimplePopupWindow.h"
+#include "ui/Tint.h"
+#include "ui/audio/Sounder.h"
+
+namespace vellmora {
+
+void BuildSceneRoot(const MainLayers& layers) {
+    Tint& tint = AddCover(layers.Windows, "Tint", Palette::Night).Owner().Add<Tint>();
+    layers.Controllers.Add<GameContext>(
+        GameContext::Widgets{tint, {&layers.Stage, &layers.PopUps, &layers.Hud, &layers.Menu, &layers.Bars}});
+    layers.Controllers.Add<Sounder>();
+}
+
+void BuildMessages(const MainLayers& layers) {
+    const WindowParts popup = AddWindow(layers.Windows, "Popup", {880, 700});
+    Text& description = AddText(popup.Root, "Description", Styles::Body, {0, 50}, {760, 380});
+    const ButtonParts ok = AddButton(popup.Root, "Ok", "blue", {0, -230}, {400, 140});
+    popup.Root.Add<SimplePopupWindow>(
+        SimplePopupWindow::Widgets{popup.Root, popup.Title, description, ok.Button, ok.Label});
+
+    Object& toast = layers.Overlay.AddChild("Toast").At(0, 260);
+    toast.IgnoresPointer = true;
+    Object& plate = AddImage(toast, "Plate", "ui/bar", {}, {900, 220}).Owner();
+    Text& message = AddText(plate, "Message", Styles::Outlined(48).Wrapped(), {0, 6}, {800, 160});
+    toast.Add<InfoView>(InfoView::Widgets{message, toast.Add<Animator>("shared/toast")});
+}
+
+void BuildCovers(const MainLayers& layers) {
+    AddCover(layers.Overlay, "BlackScreen", Color::Hex(0)).Owner().Add<ControllerBlackScreen>();
+    AddSplash(layers.Overlay).Add<ScreenLoader>();
+}
+
+}  // namespace vellmora

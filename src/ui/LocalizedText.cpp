@@ -1,0 +1,13 @@
+#include "ui/LocalizedText.h"
+
+#include "core/gamedata/Localize.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/widgets/Text.h"
+
+namespace vellmora {
+
+void LocalizedText::Awake() {
+    Owner().Get<Text>()->SetValue(Localize(_key));
+}
+
+}  // namespace vellmora

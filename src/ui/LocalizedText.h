@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/scene/Component.h"
+
+namespace vellmora {
+
+/// Gives the text on its object its words once the game data is there.
+class LocalizedText final : public Component {
+public:
+    explicit LocalizedText(std::string key) : _key(std::move(key)) {}
+
+private:
+    void Awake() override;
+
+    std::string _key;
+};
+
+}  // namespace vellmora

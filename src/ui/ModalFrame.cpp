@@ -1,0 +1,65 @@
+#include "ui/ModalFrame.h"
+
+#include "core/Context.h"
+#include "core/GameContext.h"
+#include "core/fsm/Fsm.h"
+#include "core/input/Events.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/tweens/Tween.h"
+#include "ui/Tint.h"
+
+namespace vellmora {
+
+namespace {
+
+Routine Pause(float seconds) {
+    co_await WaitSeconds(seconds);
+}
+
+}  // namespace
+
+ModalFrame::ModalFrame(Object& window, ModalStyle style) : _window(window), _style(style) {
+    _window.SetScale(0);
+    _window.SetActive(false);
+}
+
+void ModalFrame::BeginOpen(const Action& dismiss) {
+    _open = true;
+    Collector.Dispose();
+    _window.SetAsLastSibling();
+    _window.IgnoresPointer = false;
+    _window.SetActive(true);
+    if (dismiss) {
+        const ActionDisposable backKey = TheEvents().Escape.Listen(dismiss);
+        Collector += backKey;
+        TheFsm().CurrentCollector += backKey;
+    }
+    if (_style.TintAlpha > 0) {
+        GameContext::Instance->Tint.Show(_window, _style.TintDismisses ? dismiss : nullptr, _style.TintAlpha);
+    }
+    Tween::Scale(_window, 1, _style.OpenSeconds)
+        .SetEase(Ease::OutBack)
+        .SetDelay(_style.TintFirst ? Tint::SettleSeconds : 0);
+}
+
+Routine ModalFrame::Open(const Action& dismiss) {
+    BeginOpen(dismiss);
+    return Pause(_style.OpenWait + (_style.TintFirst ? Tint::SettleSeconds : 0));
+}
+
+void ModalFrame::Close() {
+    if (!std::exchange(_open, false)) return;
+    Collector.Dispose();
+    _window.IgnoresPointer = true;
+    GameContext::Instance->Tint.HideBehind(_window);
+    Tween::Scale(_window, 0, _style.CloseSeconds).OnComplete([&window = _window] {
+        window.SetActive(false);
+    });
+}
+
+Routine ModalFrame::CloseAndWait() {
+    Close();
+    return Pause(_style.CloseWait);
+}
+
+}  // namespace vellmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vellmora {
+
+class Component;
+class Object;
+
+class Utils {
+public:
+    /// A missing object is ignored.
+    static void SetActiveSafe(Object* object, bool state);
+    static void SetActiveSafe(Object& object, bool state) { SetActiveSafe(&object, state); }
+    /// Switches the component's object.
+    static void SetActiveSafe(const Component* component, bool state);
+    static void SetActiveSafe(const Component& component, bool state) { SetActiveSafe(&component, state); }
+
+    /// One decimal and a letter for the groups of three digits: "950", "1.2K", "123.5M", "4KB", "1KQ".
+    static std::string ShorString(double number);
+    static std::string ShortString(std::int64_t number) { return ShorString(static_cast<double>(number)); }
+    /// These round to a whole number first.
+    static std::string ShortStringFloor(double number);
+    static std::string ShortStringCeiling(double number);
+    static std::string ShortStringRound(double number);
+};
+
+}  // namespace vellmora

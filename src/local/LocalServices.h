@@ -5,6 +5,7 @@
 #include "local/analytics/LocalAnalytics.h"
 #include "local/analytics/LocalAppSuite.h"
 #include "local/analytics/LocalAttribution.h"
+#include "local/games/LocalGames.h"
 #include "platform/online/AdRevenueFeed.h"
 #include "platform/online/Online.h"
 
@@ -19,6 +20,7 @@ public:
     LocalAppSuite AppSuite;
     HttpRemoteConfig RemoteConfig;
     LocalSignIn SignIn;
+    LocalGames Games;
     AdRevenueFeed AdRevenue;
 
 private:
@@ -27,6 +29,7 @@ private:
     Provided<vellmora::AppSuite> _appSuite{AppSuite};
     Provided<vellmora::RemoteConfig> _remoteConfig{RemoteConfig};
     Provided<vellmora::SignIn> _signIn{SignIn};
+    Provided<vellmora::Games> _games{Games};
     Provided<AdRevenueFeed> _adRevenue{AdRevenue};
 };
 

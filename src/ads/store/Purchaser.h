@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/reactive/Cell.h"
+#include "core/reactive/Stream.h"
+#include "platform/base/ProcessStatic.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/online/Store.h"
+
+namespace vellmora {
+
+struct PurchaseInfo;
+
+/// The game's one door to the store. It keeps the price texts up to date and delivers what was paid for,
+/// whether or not the screen that asked is still there.
+class Purchaser final : public SceneSingleton<Purchaser> {
+public:
+    /// The store is ready to sell.
+    static inline ProcessStatic<Cell<bool>> Active;
+    static bool IsInitialized() { return Active->Value(); }
+    /// The price as the store last gave it, or null.
+    static const std::string* PriceTextOf(const PurchaseInfo& product);
+
+    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied and saved.
+    Stream<std::string> PurchaseCompleted;
+    Stream<std::string> PurchaseFailed;
+
+    /// Fails at once while the store is not ready or busy with another purchase.
+    void BuyProductID(const std::string& id);
+
+private:
+    void Start() override;
+    void OnDestroy() override;
+
+    void Connect();
+    Routine ConnectLater();
+    void OnConnected(const Store::Prices& prices);
+    void OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt);
+};
+
+}  // namespace vellmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vellmora {
+
+class Gd;
+struct PurchaseInfo;
+
+// Which product answers a shortfall. Each choice is null when the game data has no such product.
+
+/// What crystal packs are multiplied by: 3 while the x3 offer runs, else 1.
+int CrystalMultiplier();
+
+/// The first pack that gives at least `need` crystals, else the top pack.
+const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier);
+/// The smallest pack that gives more than `missing` crystals, else the largest.
+const PurchaseInfo* SmallestCrystalPackAbove(const Gd& gd, std::int64_t missing, int multiplier);
+/// The first cash pack that makes up `need` together with the money held, else the top pack.
+const PurchaseInfo* FirstCashPackFor(const Gd& gd, double need, double moneyHeld, double baseReward);
+
+}  // namespace vellmora

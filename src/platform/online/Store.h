@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/online/Price.h"
+
+namespace vellmora {
+
+/// A product as the game presents it to the store.
+struct StoreListing {
+    std::string Id;
+    std::string Title;
+    /// A sprite's name.
+    std::string Picture;
+    Price ListPrice;
+};
+
+struct StoreReceipt {
+    std::string OrderId;
+    Price Paid;
+    double PaidInUsd = 0;
+};
+
+/// Sells products for real money. Every call is answered exactly once.
+class Store {
+public:
+    /// What this player pays, by product id.
+    using Prices = std::map<std::string, Price>;
+
+    virtual ~Store() = default;
+
+    /// Answers with nothing when the store cannot be reached.
+    virtual void Initialize(std::vector<StoreListing> listings,
+                            std::function<void(const std::optional<Prices>&)> answer) = 0;
+    /// Answers with nothing when the purchase could not start, was cancelled or was declined.
+    virtual void Buy(const std::string& id,
+                     std::function<void(const std::optional<StoreReceipt>&)> answer) = 0;
+};
+
+}  // namespace vellmora

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vellmora {
+
+enum class RewardWindowType { None, Money, Crystals };
+
+}  // namespace vellmora

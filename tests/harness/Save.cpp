@@ -1,0 +1,42 @@
+#include "harness/Save.h"
+
+namespace vellmora {
+
+Save& Save::PastTutorial() {
+    return Level(ItemInfoTypes::Bu, 0, 1).With([](Data& data) {
+        data.LicenseAccept.SetValue(true);
+        data.BoosterBought.SetValue(true);
+        data.TutorialComplited.SetValue(true);
+    });
+}
+
+Save& Save::Money(double amount) {
+    return With([amount](Data& data) { data.Money.SetValue(amount); });
+}
+
+Save& Save::Crystals(int count) {
+    return With([count](Data& data) {
+        data.StartCrystalsGive.SetValue(true);
+        data.Crystals.SetValue(count);
+    });
+}
+
+Save& Save::Level(ItemInfoTypes type, int index, int level) {
+    return With([=](Data& data) { data.Level(type, index).SetValue(level); });
+}
+
+Save& Save::Boosters(BoosterType type, int count) {
+    return With([=](Data& data) { data.BoosterCount.at(type).SetValue(count); });
+}
+
+Save& Save::With(Change change) {
+    _changes.push_back(std::move(change));
+    return *this;
+}
+
+void Save::ApplyTo(Data& data) const {
+    for (const Change& change : _changes) change(data);
+    data.SaveAll();
+}
+
+}  // namespace vellmora

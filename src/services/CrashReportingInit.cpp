@@ -1,5 +1,7 @@
 #include "services/CrashReportingInit.h"
 
+#include "core/Context.h"
+#include "core/data/Data.h"
 #include "platform/base/Log.h"
 #include "platform/base/ProcessStatic.h"
 #include "platform/online/AppSuite.h"
@@ -27,6 +29,19 @@ void CrashReportingInit::StartInit(Action callback) {
         Online<AppSuite>().SetAnalyticsCollectionEnabled(true);
         if (callback) callback();
     });
+}
+
+void CrashReportingInit::Start() {
+    GetID(TheData());
+}
+
+void CrashReportingInit::GetID(Data& data) {
+    if (!*SuiteAvailable || !data.UniqueID.Value().empty()) return;
+    Online<AppSuite>().GetInstallationId(WhileAlive([&data](const std::optional<std::string>& id) {
+        if (!id) return;
+        data.UniqueID.SetValue(*id);
+        data.UniqueID.ForceSetSave();
+    }));
 }
 
 }  // namespace vellmora

@@ -8,6 +8,7 @@
 
 namespace vellmora {
 
+class Data;
 struct SignInResult;
 
 /// Keeps the sign-in state, and decides developer mode by the account that signs in.
@@ -22,6 +23,8 @@ public:
 
     /// Once the saved data is loaded.
     void Init();
+    /// The same on this saved data, in place of the locator's.
+    void Init(Data& data);
 
     /// Switches developer mode on or off for the account.
     void CheckFbId(const std::string& id);
@@ -34,6 +37,7 @@ private:
     void OnLoginAnswered(const SignInResult& result);
     void Publish(bool signedIn);
 
+    Data* _data = nullptr;
     bool _awaitingLogin = false;
 };
 

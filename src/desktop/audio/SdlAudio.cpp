@@ -21,6 +21,7 @@ constexpr int SampleRate = 44'100;
 constexpr int Stereo = 2;
 constexpr int BufferSamples = 1024;
 constexpr int LoopForever = -1;
+constexpr int EveryVoice = -1;
 
 /// The sound libraries print a page of complaints when they find no device, which is no failure of the game.
 class MutedTerminal {
@@ -84,6 +85,10 @@ bool SdlAudio::IsPlaying(int voice) const {
 
 void SdlAudio::Unload(const std::string& clip) {
     _clips.erase(clip);
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    if (_open) paused ? Mix_Pause(EveryVoice) : Mix_Resume(EveryVoice);
 }
 
 Mix_Chunk* SdlAudio::Load(const std::string& clip) {

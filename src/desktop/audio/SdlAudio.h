@@ -26,6 +26,9 @@ public:
     bool IsPlaying(int voice) const override;
     void Unload(const std::string& clip) override;
 
+    /// Holds every voice where it is, or lets them all go on.
+    void SetPaused(bool paused);
+
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 

@@ -6,6 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/shared/Splash.h"
+#include "services/CrashReportingInit.h"
 #include "ui/ControllerBlackScreen.h"
 #include "ui/InfoView.h"
 #include "ui/SimplePopupWindow.h"
@@ -19,6 +20,7 @@ void BuildSceneRoot(const MainLayers& layers) {
     layers.Controllers.Add<GameContext>(
         GameContext::Widgets{tint, {&layers.Stage, &layers.PopUps, &layers.Hud, &layers.Menu, &layers.Bars}});
     layers.Controllers.Add<Sounder>();
+    layers.Controllers.Add<CrashReportingInit>();
 }
 
 void BuildMessages(const MainLayers& layers) {

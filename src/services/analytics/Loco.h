@@ -10,9 +10,9 @@
 
 namespace vellmora {
 
-class AttributionReporter;
-class RevenueReporter;
-class SessionLedger;
+class Data;
+class Gd;
+class SocialLoginController;
 enum class BoosterType;
 enum class ItemInfoTypes;
 
@@ -33,8 +33,10 @@ public:
     Loco();
     ~Loco();
 
-    /// Once the saved data is loaded. Starts or continues the session.
+    /// Once the saved data is loaded, and before anything is reported. Starts or continues the session.
     void Init();
+    /// The same on these, in place of the locator's. They must outlive every later call.
+    void Init(Data& data, const Gd& gd, const SocialLoginController& socialLogin);
 
     void SalesEvent(const std::string& name, const std::string& status);
     void OffersEvent(const std::string& name, const std::string& status);
@@ -88,18 +90,21 @@ public:
     void SendLastAdRevenueBackend();
 
 private:
+    struct Run;
+
+    /// Throws before `Init`.
+    Run& Running() const;
     void EvBase(const std::string& name, EventParameters parameters, bool forceSend = false);
     void Tag(const std::string& name, const EventParameters& parameters, bool forceSend);
     void AdEvent(EventParameters parameters, bool& readyFailedLock);
     void BindDimensions();
+    void SetOriginDimensions();
 
     bool _readyFailedInterLock = false;
     bool _readyFailedRewardLock = false;
     bool _needSend = false;
     /// None before `Init`.
-    std::unique_ptr<SessionLedger> _sessions;
-    std::unique_ptr<AttributionReporter> _attribution;
-    std::unique_ptr<RevenueReporter> _revenue;
+    std::unique_ptr<Run> _run;
     ConnectionCollector _connections;
 };
 

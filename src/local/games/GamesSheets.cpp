@@ -103,8 +103,11 @@ void OpenLeaderboardSheet(std::int64_t bestScore) {
 }
 
 void OpenAchievementsSheet(std::vector<AchievementRow> rows) {
-    const auto firstLocked = std::stable_partition(rows.begin(), rows.end(),
-                                                   [](const AchievementRow& row) { return row.Unlocked; });
+    // The earned ones come first, each kind in its own order.
+    auto firstLocked = rows.begin();
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (row->Unlocked) std::rotate(firstLocked++, row, row + 1);
+    }
     constexpr float BodyHeight = TallyHeight + ListHeight + PagerHeight;
     Sheet& sheet = Sheet::Open({.Name = "AchievementsSheet",
                                 .Title = InSystemLanguage("Achievements", "Достижения"),

@@ -99,6 +99,10 @@ TEST_F(Executable, AClickAcceptsTheTermsAndASignalEndsTheGameSaved) {
     EXPECT_EQ(game.Errors(), "");
     EXPECT_NE(Document("loco_span"), playedBefore);
     EXPECT_TRUE(accepted());
+    for (const char* id : {"adsavailable", "InstallTime", "prestigeItemLevelVer4", "NonConsumableInShop",
+                           "StartFreeBoosterGive", "Crystals", "UniqueID"}) {
+        EXPECT_NE(Document(id), "") << "a first start leaves " << id;
+    }
 }
 
 TEST_F(Executable, MinimisedItRestsAndASecondCopyTouchesNothing) {

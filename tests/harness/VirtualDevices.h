@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "desktop/system/FolderResources.h"
 #include "platform/device/Audio.h"

@@ -13,7 +13,7 @@ using Journals = ServiceBench;
 TEST_F(Journals, AnyTextStaysOneLineAndADamagedLineCostsOnlyItself) {
     Journal("test").Write(
         {.Name = "first", .Parameters = {{"text", "two\n\"lines\""}, {"bytes", "\xff"}, {"n", 1.5}}});
-    std::ofstream(Host.Folder / "journal/test.jsonl", std::ios::app) << "{\"name\": \"cut\n[1]\n";
+    std::ofstream(Folder / "journal/test.jsonl", std::ios::app) << "{\"name\": \"cut\n[1]\n";
     Journal journal("test");
     journal.Write({.Name = "second"});
 

@@ -18,7 +18,7 @@ protected:
     void StartRun() {
         Hub.emplace();
         Login.emplace();
-        Saved.emplace(*GameData, Db, Host.Time);
+        Saved.emplace(*GameData, Db, Clock.TrueTime);
         std::vector<std::string> sources;
         for (const auto& [source, group] : Hub->sessionRevenueTypes) sources.push_back(source);
         Saved->InitValues(sources);
@@ -37,7 +37,7 @@ protected:
         StartRun();
     }
 
-    void PassMinutes(double minutes) { Host.Time = Host.Time.AddMinutes(minutes); }
+    void PassMinutes(double minutes) { Clock.TrueTime = Clock.TrueTime.AddMinutes(minutes); }
 
     /// The analytics events since the last call, each as "name: key=value, ..." without the common
     /// parameters.

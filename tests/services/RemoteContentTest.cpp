@@ -50,15 +50,15 @@ TEST_F(RemoteContent, TheKeyFileHoldsKeyVectorAndTheirLengths) {
     const std::string secret = OpenSslCipher().Encrypt("text", key, iv).value();
     EXPECT_FALSE(AesCrypto::DecryptStringFromBytes_Aes(secret));
 
-    const std::string path = Host.Folder / "Resources/AESInfo.txt";
-    WriteFileAtomically(path, key + iv + "\x20\x10");
+    Resources.Replaced["AESInfo.txt"] = key + iv + "\x20\x10";
     EXPECT_EQ(AesCrypto::DecryptStringFromBytes_Aes(secret), "text");
-    WriteFileAtomically(path, key + iv + "\xff\xff");
+    Resources.Replaced["AESInfo.txt"] = key + iv + "\xff\xff";
     EXPECT_FALSE(AesCrypto::DecryptStringFromBytes_Aes(secret));
 }
 
 TEST_F(RemoteContent, ADownloadIsCachedEncipheredAndOnlyAGoodOneReplacesIt) {
     ASSERT_TRUE(AesCrypto::GenerateKey());
+    Resources.Replaced["AESInfo.txt"] = ReadFile(Folder / "Resources/AESInfo.txt").value();
     const std::string secret = AesCrypto::EncryptStringToBytes_Aes("game data").value();
     const LoopbackServer server(SOCK_STREAM, [&](const std::string& request) {
         return LoopbackServer::Http("200 OK",
@@ -67,7 +67,7 @@ TEST_F(RemoteContent, ADownloadIsCachedEncipheredAndOnlyAGoodOneReplacesIt) {
     Config.FilesServer = server.Url();
     EXPECT_EQ(Downloads::LoadGameDataBundle(false, false), "game data");
     EXPECT_FALSE(Downloads::LoadGameDataBundle(false, /*testFile=*/true));
-    EXPECT_EQ(ReadFile(Host.Folder / "gamedata.gda"), secret);
+    EXPECT_EQ(ReadFile(Folder / "gamedata.gda"), secret);
 
     Reboot(/*online=*/false);
     EXPECT_EQ(Downloads::LoadGameDataBundle(false, false), "game data");

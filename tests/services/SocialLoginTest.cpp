@@ -75,7 +75,7 @@ TEST_F(SocialLogin, AnAnswerToTheRunBeforeAWipeChangesNothing) {
 
 TEST_F(SocialLogin, ADeveloperStaysOneAfterSigningOutAndEachChangeClearsTheDownload) {
     const auto pressClearsTheDownload = [this] {
-        const std::string cache = Host.Folder / "gamedata.gda";
+        const std::string cache = Folder / "gamedata.gda";
         WriteFileAtomically(cache, "cached");
         Login->IsLogginned.Value() ? Login->LoginLogout.Send() : SignIn();
         return !ReadFile(cache);

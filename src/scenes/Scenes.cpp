@@ -3,6 +3,7 @@
 #include "core/startup/LoadScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/World.h"
+#include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/shared/Splash.h"
 
@@ -19,6 +20,7 @@ void BuildLoadingScene(World& world) {
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(LoadingSceneName, BuildLoadingScene);
     engine.RegisterScene(MainSceneName, BuildMainScene);
+    engine.RegisterScene(WipeSceneName, BuildWipeScene);
 }
 
 }  // namespace vellmora

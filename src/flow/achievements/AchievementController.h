@@ -21,7 +21,7 @@ private:
     template <class TValue>
     void WatchValue(AchievementType type, Observable<TValue>& value, double threshold);
     void WatchLevels(AchievementType type, std::initializer_list<ItemInfoTypes> categories,
-                     std::function<bool()> isReached);
+                     const std::function<bool()>& isReached);
 
     ConnectionCollector _watches;
 };

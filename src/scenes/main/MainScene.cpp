@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/shared/SharedScene.h"
 
@@ -22,6 +23,9 @@ void BuildMainScene(World& world) {
     // Choice events
 
     // Tutorials and dialogs
+    BuildTutorial(layers);
+    BuildDialogs(layers);
+    BuildOptions(layers);
 
     BuildMessages(layers);
     BuildRewardEffects(layers);

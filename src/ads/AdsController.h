@@ -58,6 +58,7 @@ public:
 private:
     /// The result of the one rewarded video on screen.
     struct RewardEventsInvokeContainer {
+        bool Pending = false;
         bool Reward = false;
         std::function<void(bool)> Callback;
         ConnectionCollector Handlers;
@@ -66,8 +67,8 @@ private:
     Routine DeferredRewardAdsEvents();
     void HandleVideoClose(bool reward);
     Routine AdsWaiting();
-    void HandleInterstitialClose();
-    void HandleInterstatialWatch();
+    void HandleInterstitialClose(bool wasShown);
+    void HandleInterstatialWatch(bool counts);
 
     bool _isRewardAvailableForWatch = true;
     bool _needShowPelkin = false;

@@ -42,6 +42,8 @@ private:
     void Poll();
     void AddTime(double seconds);
     void ResetBothTimes();
+    void BeginAd();
+    void EndAd();
 
     double _timeWithoutAds = 0;
     double _timeFromLastInterstatial = 0;

@@ -12,7 +12,8 @@ class Button;
 class Image;
 class Text;
 
-/// The main screen's button for a money video, which shows the cooldown in between.
+/// The main screen's button for a money video, which shows the cooldown in between. Its column keeps it in
+/// place whatever the layout does.
 class UIWatchAdMainscreen final : public SceneSingleton<UIWatchAdMainscreen> {
 public:
     struct Widgets {
@@ -25,33 +26,28 @@ public:
         Object& TimerPlate;
         Text& Timer;
         Object& Spinner;
-        /// The button keeps to this object's height.
-        Object& PositionPoint;
     };
 
     explicit UIWatchAdMainscreen(const Widgets& widgets) : _ui(widgets) {}
 
     /// True when the main screen is switched back on.
     static void Enable(bool state);
-    /// After the layout has changed.
-    static void ChangePositionS();
 
 private:
     enum class Look { Ready, Cooldown, Loading, Blocked };
 
     void Start() override;
+    void Update() override;
 
     void SetLook(Look look);
     void Refresh();
     void ShowTime(const Timer::TimeInfo& time);
-    void ChangePosition();
-    Routine Place();
-    Routine WatchInternet();
     void Click();
     void ShowAd();
 
     Widgets _ui;
     Look _look = Look::Ready;
+    float _sinceInternetCheck = 0;
     VideoRequest _request;
     ConnectionCollector _connections;
 };

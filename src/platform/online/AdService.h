@@ -24,6 +24,9 @@ struct FullScreenAdEvents {
 /// is told through `AdRevenueFeed`.
 class AdService {
 public:
+    /// On a screen 1080 units wide.
+    static constexpr float BannerHeight = 150;
+
     virtual ~AdService() = default;
 
     ListenerList<> Initialized;

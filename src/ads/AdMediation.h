@@ -37,6 +37,7 @@ private:
     void ShowBannerAfterTutorial();
     Routine WaitForTutorial();
     void AllowBanner();
+    void SetBannerUsed(bool used);
 
     bool _isInit = false;
     bool _waitInit = false;

@@ -2,10 +2,13 @@
 
 #include "local/HttpRemoteConfig.h"
 #include "local/LocalSignIn.h"
+#include "local/ads/LocalAds.h"
 #include "local/analytics/LocalAnalytics.h"
 #include "local/analytics/LocalAppSuite.h"
 #include "local/analytics/LocalAttribution.h"
 #include "local/games/LocalGames.h"
+#include "local/offerwalls/LocalBalanceOfferwall.h"
+#include "local/offerwalls/LocalPayoutOfferwall.h"
 #include "platform/online/AdRevenueFeed.h"
 #include "platform/online/Online.h"
 
@@ -22,6 +25,9 @@ public:
     LocalSignIn SignIn;
     LocalGames Games;
     AdRevenueFeed AdRevenue;
+    LocalAds Ads{AdRevenue};
+    LocalBalanceOfferwall BalanceOfferwall;
+    LocalPayoutOfferwall PayoutOfferwall;
 
 private:
     Provided<vellmora::Analytics> _analytics{Analytics};
@@ -31,6 +37,9 @@ private:
     Provided<vellmora::SignIn> _signIn{SignIn};
     Provided<vellmora::Games> _games{Games};
     Provided<AdRevenueFeed> _adRevenue{AdRevenue};
+    Provided<AdService> _ads{Ads};
+    Provided<BalanceOfferwallService> _balanceOfferwall{BalanceOfferwall};
+    Provided<PayoutOfferwallService> _payoutOfferwall{PayoutOfferwall};
 };
 
 }  // namespace vellmora

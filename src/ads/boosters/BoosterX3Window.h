@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/video/VideoRequest.h"
+#include "platform/base/Geometry.h"
 #include "platform/engine/scene/Component.h"
 #include "ui/ModalFrame.h"
 
@@ -39,8 +40,6 @@ public:
     void Hide();
 
 private:
-    void Awake() override;
-
     Routine ButtonDeferredShow();
     Routine Close();
     void TakeX1();

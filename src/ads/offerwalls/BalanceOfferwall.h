@@ -25,7 +25,8 @@ private:
     void Update() override;
 
     void ListenToService();
-    void CreatePlacements();
+    /// Creates those that are missing, and requests content for those without.
+    void PreparePlacements();
     void ShowOfferwallInner(OfferwallType type);
     void Spend();
 

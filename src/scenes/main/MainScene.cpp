@@ -1,5 +1,6 @@
 #include "scenes/main/MainScene.h"
 
+#include "scenes/ads/AdsScene.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/shared/SharedScene.h"
@@ -17,6 +18,10 @@ void BuildMainScene(World& world) {
     // The menu
 
     // Ads
+    BuildAdServices(world);
+    BuildWatchAdButton(layers);
+    BuildVideoWindows(layers);
+    BuildBoosterOfferWindows(layers);
 
     // Offers and purchases
 

@@ -45,7 +45,6 @@ public:
 private:
     void Start() override;
     void Slide();
-    void BindTimer(const BoosterElement& element);
     void OnPressed(BoosterType type);
 
     FreeBooster& _freeBooster;
@@ -53,4 +52,4 @@ private:
     ConnectionCollector _connections;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "platform/engine/routines/Routine.h"
-
 namespace vellmora {
 
 enum class BoosterType;
@@ -42,8 +40,6 @@ public:
     /// The window of that discount will no longer open by itself.
     void ResetDeferredShowDiscount(DiscountType type);
 
-    /// Opens the prestige tutorial at the next quiet moment.
-    Routine TryStartPrestigeTutorial();
     /// Hands out `Data::OfferwallReward` at the next quiet moment.
     void TryShowOfferwallRewardWindow();
 
@@ -55,4 +51,4 @@ private:
     float sumTick = 0;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/fsm/State.h"
+#include "core/input/UiEvent.h"
+#include "economy/states/MainScreenState.h"
 #include "platform/base/ProcessStatic.h"
 
 namespace vellmora {
@@ -8,7 +9,7 @@ namespace vellmora {
 enum class RateUsStatus { WaitForBooster, WaitForSomeTime, Complited };
 
 /// The main screen with the banknote stack, the boosters and the safe.
-class GameState final : public State {
+class GameState final : public MainScreenState {
 public:
     /// How near this process is to asking for a rating.
     static inline ProcessStatic<vellmora::RateUsStatus> RateUsStatus{vellmora::RateUsStatus::WaitForBooster};
@@ -17,8 +18,12 @@ public:
     /// tutorial runs or the player has been asked.
     static void ArmRateUs();
 
-    bool IsMain() const override { return true; }
     Routine OnEnter(EntryArgs args) override;
+
+private:
+    void Subscribe();
+    void OnEvent(const UiEvent& event);
+    void AskForRatingWhenIdle(double idleSeconds);
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,6 +1,7 @@
 #include "scenes/main/MainScene.h"
 
 #include "scenes/ads/AdsScene.h"
+#include "scenes/boosters/BoostersScene.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/shared/SharedScene.h"
@@ -14,6 +15,9 @@ void BuildMainScene(World& world) {
     // The stage, the bars, the safe and prestige
 
     // Boosters
+    BuildBoosterEffects(layers);
+    BuildBoosterPanel(layers);
+    BuildAddBoosterWindow(layers);
 
     // The menu
 

@@ -28,6 +28,8 @@ public:
 
     /// The one finger of this frame, unless it is on a sheet.
     const std::optional<Touch>& CurrentTouch() const { return _touch; }
+    /// A drag handler has taken the finger that is down.
+    bool IsDragging() const { return _down && _pointer.Dragging; }
     bool BackPressed() const { return _backPressed; }
 
     /// The topmost object that catches a touch at that point of the screen.

@@ -4,12 +4,6 @@
 
 namespace vellmora {
 
-namespace {
-
-constexpr float PressedScale = 0.93f;
-
-}  // namespace
-
 void Button::OnPointerDown(const PointerEvent& /*event*/) {
     if (Interactable) Owner().DrawScale = PressedScale;
 }

@@ -9,6 +9,8 @@ namespace vellmora {
 /// Makes its object pressable: it sinks under the finger and tells of clicks.
 class Button final : public Component, public IPressHandler {
 public:
+    static constexpr float PressedScale = 0.93f;
+
     bool Interactable = true;
     ListenerList<> Clicked;
 

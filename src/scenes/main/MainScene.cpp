@@ -5,6 +5,7 @@
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/shared/SharedScene.h"
+#include "scenes/stage/StageScene.h"
 
 namespace vellmora {
 
@@ -13,6 +14,10 @@ void BuildMainScene(World& world) {
     BuildSceneRoot(layers);
 
     // The stage, the bars, the safe and prestige
+    BuildStage(layers);
+    BuildBars(layers);
+    BuildSafe(layers);
+    BuildPrestige(layers);
 
     // Boosters
     BuildBoosterEffects(layers);

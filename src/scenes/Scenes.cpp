@@ -3,6 +3,7 @@
 #include "core/startup/LoadScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/World.h"
+#include "scenes/events/Cartoons.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainScene.h"
 #include "scenes/shared/Splash.h"
@@ -21,6 +22,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene(LoadingSceneName, BuildLoadingScene);
     engine.RegisterScene(MainSceneName, BuildMainScene);
     engine.RegisterScene(WipeSceneName, BuildWipeScene);
+    RegisterCartoons(engine);
 }
 
 }  // namespace vellmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Filmstrips.h"
 #include "Shoot.h"
 #include "desktop/video/OffscreenDisplay.h"
 
@@ -31,10 +32,15 @@ bool Play(const std::string& name, void (*play)(Shoot&), OffscreenDisplay& displ
 
 int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);
-    bool clean = true;
-    for (const auto& [name, play] : Series::All()) {
+    const auto isWanted = [&wanted](const std::string& name) {
         const auto chooses = [&name](const std::string& start) { return name.starts_with(start); };
-        if (!wanted.empty() && std::ranges::none_of(wanted, chooses)) continue;
+        return wanted.empty() || std::ranges::any_of(wanted, chooses);
+    };
+    const std::vector<std::string> complaints = ShootFilmstrips(isWanted);
+    for (const std::string& line : complaints) std::cerr << line << '\n';
+    bool clean = complaints.empty();
+    for (const auto& [name, play] : Series::All()) {
+        if (!isWanted(name)) continue;
         for (const bool tall : {false, true}) {
             for (const std::string language : {"en", "ru"}) {
                 OffscreenDisplay display(540, tall ? 1200 : 960, FolderResources::BesideExecutable());

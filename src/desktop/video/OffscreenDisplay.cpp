@@ -48,8 +48,12 @@ std::vector<OffscreenDisplay::Pixel> OffscreenDisplay::ReadPixels() const {
 }
 
 void OffscreenDisplay::SavePng(const std::string& path) const {
-    std::vector<Pixel> pixels = ReadPixels();
-    const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), _width, _height, 32, _width * 4,
+    SavePng(path, ReadPixels(), _width);
+}
+
+void OffscreenDisplay::SavePng(const std::string& path, std::vector<Pixel> pixels, int width) {
+    const int height = static_cast<int>(pixels.size()) / width;
+    const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
                                                            SDL_PIXELFORMAT_RGBA32));
     std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
     if (!image || IMG_SavePNG(image.get(), path.c_str()) != 0) {

@@ -25,6 +25,7 @@ public:
     std::vector<Pixel> ReadPixels() const;
     /// Makes the file's folder if need be. Throws std::runtime_error when it cannot write.
     void SavePng(const std::string& path) const;
+    static void SavePng(const std::string& path, std::vector<Pixel> pixels, int width);
 
 private:
     int _width;

@@ -1,5 +1,7 @@
 #include "platform/engine/animation/Animator.h"
 
+#include <algorithm>
+
 #include "platform/engine/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -10,6 +12,7 @@ namespace vellmora {
 void Animator::Awake() {
     Assets& library = Engine::Current().Library();
     _set = &library.Clips(_clipFile);
+    if (_stage != nullptr) return;
     for (const Clip& clip : _set->Clips) _states.emplace_back(clip, *_set, Owner());
 
     const auto require = [&](const std::string& state) {
@@ -21,6 +24,15 @@ void Animator::Awake() {
         require(transition.From);
         require(transition.To);
     }
+}
+
+void Animator::AddState(const std::string& clipName) {
+    if (HasState(AnimatorId(clipName))) return;
+    Assets& library = Engine::Current().Library();
+    const ClipSet& set = library.Clips(_clipFile);
+    const auto clip = std::ranges::find(set.Clips, clipName, &Clip::Name);
+    if (clip == set.Clips.end()) return library.ReportMissing("clip " + clipName + " in " + _clipFile);
+    _states.emplace_back(*clip, set, Owner(), _stage);
 }
 
 void Animator::OnEnable() {

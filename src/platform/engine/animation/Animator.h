@@ -23,6 +23,12 @@ struct AnimatorStateInfo {
 class Animator final : public Component {
 public:
     explicit Animator(std::string clipFile) : _clipFile(std::move(clipFile)) {}
+    /// For one of several actors who share a clip file. It has only the states that it is given, and its
+    /// clips may also name the parts of the stage that are not below it.
+    Animator(std::string clipFile, Object& stage) : _clipFile(std::move(clipFile)), _stage(&stage) {}
+
+    /// Before anything on the stage has moved.
+    void AddState(const std::string& clipName);
 
     /// Told the name of each sound that a clip reaches.
     std::function<void(const std::string&)> OnSound;
@@ -51,6 +57,7 @@ private:
     void PlaySounds(float from, float to) const;
 
     std::string _clipFile;
+    Object* _stage = nullptr;
     const ClipSet* _set = nullptr;
     std::vector<Pose> _states;
     const Pose* _current = nullptr;

@@ -14,9 +14,11 @@ constexpr float OwnSprite = -1;
 
 }  // namespace
 
-Pose::Pose(const Clip& clip, const ClipSet& set, Object& root) : _clip(&clip), _sprites(set.Sprites.size()) {
+Pose::Pose(const Clip& clip, const ClipSet& set, Object& root, const Object* stage)
+    : _clip(&clip), _sprites(set.Sprites.size()) {
     for (const Track& track : clip.Tracks) {
         Object* part = track.Part == "." ? &root : root.Find(track.Part);
+        if (part == nullptr && stage != nullptr) part = stage->Find(track.Part);
         if (part == nullptr) {
             Engine::Current().Library().ReportMissing("part " + track.Part + " of clip " + clip.Name +
                                                       " in " + set.Name);

@@ -14,7 +14,8 @@ struct Sprite;
 /// made.
 class Pose {
 public:
-    Pose(const Clip& clip, const ClipSet& set, Object& root);
+    /// A part that is not below the root is looked for on the stage, if there is one.
+    Pose(const Clip& clip, const ClipSet& set, Object& root, const Object* stage = nullptr);
 
     const Clip& Source() const { return *_clip; }
 

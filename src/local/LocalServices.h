@@ -9,6 +9,7 @@
 #include "local/games/LocalGames.h"
 #include "local/offerwalls/LocalBalanceOfferwall.h"
 #include "local/offerwalls/LocalPayoutOfferwall.h"
+#include "local/store/LocalStore.h"
 #include "platform/online/AdRevenueFeed.h"
 #include "platform/online/Online.h"
 
@@ -23,6 +24,7 @@ public:
     LocalAppSuite AppSuite;
     HttpRemoteConfig RemoteConfig;
     LocalSignIn SignIn;
+    LocalStore Store;
     LocalGames Games;
     AdRevenueFeed AdRevenue;
     LocalAds Ads{AdRevenue};
@@ -35,6 +37,7 @@ private:
     Provided<vellmora::AppSuite> _appSuite{AppSuite};
     Provided<vellmora::RemoteConfig> _remoteConfig{RemoteConfig};
     Provided<vellmora::SignIn> _signIn{SignIn};
+    Provided<vellmora::Store> _store{Store};
     Provided<vellmora::Games> _games{Games};
     Provided<AdRevenueFeed> _adRevenue{AdRevenue};
     Provided<AdService> _ads{Ads};

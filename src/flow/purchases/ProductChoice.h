@@ -7,10 +7,8 @@ namespace vellmora {
 class Gd;
 struct PurchaseInfo;
 
-// Which product answers a shortfall. Each choice is null when the game data has no such product.
-
-/// What crystal packs are multiplied by: 3 while the x3 offer runs, else 1.
-int CrystalMultiplier();
+// Which product answers a shortfall. Each choice is null when the game data has no such product. Every
+// crystal pack counts `multiplier` times.
 
 /// The first pack that gives at least `need` crystals, else the top pack.
 const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier);
@@ -19,4 +17,4 @@ const PurchaseInfo* SmallestCrystalPackAbove(const Gd& gd, std::int64_t missing,
 /// The first cash pack that makes up `need` together with the money held, else the top pack.
 const PurchaseInfo* FirstCashPackFor(const Gd& gd, double need, double moneyHeld, double baseReward);
 
-}  // namespace vellmora
+} // namespace vellmora

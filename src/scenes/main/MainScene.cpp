@@ -4,6 +4,7 @@
 #include "scenes/boosters/BoostersScene.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
+#include "scenes/offers/OffersScene.h"
 #include "scenes/shared/SharedScene.h"
 #include "scenes/stage/StageScene.h"
 
@@ -33,6 +34,7 @@ void BuildMainScene(World& world) {
     BuildBoosterOfferWindows(layers);
 
     // Offers and purchases
+    BuildOffers(layers);
 
     // Choice events
 

@@ -32,6 +32,10 @@ private:
     void OfferCrystalsForPrestige();
     void GoToDefaultState();
     bool IsCurrent() const;
+    template <class Offer>
+    bool Shows() const {
+        return _container && std::holds_alternative<Offer>(_container->Offer);
+    }
 
     /// None when there is nothing to sell.
     std::optional<DiscountWindowContainer> _container;

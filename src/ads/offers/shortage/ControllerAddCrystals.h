@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/fsm/State.h"
+#include "platform/engine/scene/Component.h"
+
+namespace vellmora {
+
+struct PurchaseInfo;
+class UIAddCrystals;
+
+/// Sells one crystal pack, and returns to the window that lacked crystals however the purchase ends.
+class ControllerAddCrystals final : public SceneSingleton<ControllerAddCrystals> {
+public:
+    explicit ControllerAddCrystals(UIAddCrystals& window);
+
+    /// `crystalsCount` is what the pack gives.
+    void Show(std::int64_t crystalsCount, const PurchaseInfo* purchase, StatePtr backState);
+    /// Also leaves the state: for `backState`, or for the main screen without one.
+    void Hide();
+
+private:
+    void Buy();
+
+    UIAddCrystals& _window;
+    StatePtr _backState;
+    const PurchaseInfo* _purchase = nullptr;
+    bool _buyLock = false;
+};
+
+} // namespace vellmora

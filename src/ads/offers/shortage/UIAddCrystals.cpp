@@ -1,0 +1,48 @@
+#include "ads/offers/shortage/UIAddCrystals.h"
+
+#include "core/gamedata/Localize.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/tweens/Tween.h"
+#include "platform/engine/widgets/Button.h"
+#include "platform/engine/widgets/Image.h"
+#include "platform/engine/widgets/Text.h"
+
+namespace vellmora {
+
+namespace {
+
+constexpr float TintAlpha = 0.5f;
+constexpr float TintSeconds = 0.2f;
+constexpr float OpenSeconds = 0.4f;
+constexpr float CloseSeconds = 0.1f;
+
+}  // namespace
+
+void UIAddCrystals::Awake() {
+    _widgets.TintImage.Alpha = 0;
+    _widgets.MainWindow.SetScale(0);
+    Owner().SetActive(false);
+}
+
+void UIAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* pack) {
+    const bool available = pack != nullptr && crystalsCount > 0;
+    _widgets.Picture.Picture = available ? FindSprite("icons/" + pack->IconId) : nullptr;
+    _widgets.CountText.SetValue(available ? Localize("buyCrystalsWindowDescription", crystalsCount) : "");
+    _widgets.CostText.SetValue(pack != nullptr ? pack->Price : "");
+    _widgets.DownloadBar.SetActive(!available);
+    _widgets.BuyButton.Interactable = available;
+
+    Owner().SetAsLastSibling();
+    Owner().SetActive(true);
+    _widgets.MainWindow.IgnoresPointer = false;
+    Tween::Fade(_widgets.TintImage, TintAlpha, TintSeconds);
+    Tween::Scale(_widgets.MainWindow, 1, OpenSeconds).SetEase(Ease::OutBack);
+}
+
+void UIAddCrystals::Hide() {
+    _widgets.MainWindow.IgnoresPointer = true;
+    Tween::Fade(_widgets.TintImage, 0, CloseSeconds).OnComplete([this] { Owner().SetActive(false); });
+    Tween::Scale(_widgets.MainWindow, 0, CloseSeconds);
+}
+
+} // namespace vellmora

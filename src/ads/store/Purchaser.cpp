@@ -1,0 +1,126 @@
+#include "ads/store/Purchaser.h"
+
+#include "ads/store/Products.h"
+#include "core/Context.h"
+#include "core/data/Data.h"
+#include "core/gamedata/Localize.h"
+#include "economy/shop/ShopController.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/routines/Wait.h"
+#include "platform/online/Online.h"
+#include "services/analytics/Loco.h"
+
+namespace vellmora {
+
+namespace {
+
+constexpr double ReconnectSeconds = 5;
+
+std::vector<StoreListing> Listings() {
+    std::vector<StoreListing> listings;
+    for (const PurchaseInfo& product : TheGd().Purchases) {
+        const auto price = Price::Parse(product.Price);
+        if (product.Type == PurchaseType::Crystal || !price) continue;
+        listings.push_back({.Id = product.PlatformID(),
+                            .Title = Localize(product.NoteId, product.Amount),
+                            .Picture = "icons/" + product.IconId,
+                            .ListPrice = *price});
+    }
+    return listings;
+}
+
+void Report(const PurchaseInfo& product, const StoreReceipt& receipt) {
+    const bool crystals = product.Category == PurchaseCategory::Crystals;
+    const bool onSale = crystals ? CrystalMultiplier() > 1 : product.Category == PurchaseCategory::Starterpack;
+    Loco& loco = TheLoco();
+    loco.Purchase(onSale ? LocoPurchaseType::sales : LocoPurchaseType::simple, product.GetName(), receipt.PaidInUsd, crystals);
+    loco.AttributionPurchase(receipt.Paid.Amount, receipt.Paid.Currency, receipt.OrderId, product.GetName());
+    loco.AttributionPurchase(product.PlatformID());
+    loco.BackendRevenuePurchase(receipt.PaidInUsd);
+}
+
+void EndStarterPackOffer() {
+    Cell<DiscountElement>& offer = TheData().DiscountStarterX3;
+    if (offer.Value().Type != DiscountType::StarterPack) return;
+    const int pauseHours = TheGd().DiscountInfo.At(DiscountType::StarterPack).Break;
+    offer.SetValue({.EndDate = Time::Now().AddHours(pauseHours), .Type = DiscountType::None});
+}
+
+void Deliver(const PurchaseInfo& product, const StoreReceipt& receipt) {
+    Data& data = TheData();
+    const bool starterPack = product.Category == PurchaseCategory::Starterpack;
+    if (!data.FirstInappPurchased.Value()) {
+        data.FirstInappPurchased.SetValue(true);
+        if (!starterPack) data.FirstInappPurchasedDate.SetValue(Time::Now());
+    }
+    data.TotalDonate.Add(receipt.PaidInUsd);
+    if (starterPack) EndStarterPackOffer();
+    if (&product == NoAdsProduct()) {
+        // The first flag is what keeps ads off after a restart.
+        data.IsPlayerAnyPayment.SetValue(true);
+        data.AdsAvailable.SetValue(false);
+    }
+    // Last, because it ends with a save pass.
+    Context::Current().Shop.HandleInAppPurchase(product.PlatformID());
+}
+
+}  // namespace
+
+const std::string* Purchaser::PriceTextOf(const PurchaseInfo& product) {
+    return TheData().ItemsCost.Value().Find(product.PlatformID());
+}
+
+void Purchaser::Start() {
+    Connect();
+}
+
+void Purchaser::OnDestroy() {
+    // The save of the next scene may be a wiped one, which has no prices yet.
+    Active->Edit() = false;
+}
+
+void Purchaser::Connect() {
+    Online<Store>().Initialize(Listings(), WhileAlive([this](const std::optional<Store::Prices>& prices) {
+        if (prices) {
+            OnConnected(*prices);
+        } else {
+            StartRoutine(ConnectLater());
+        }
+    }));
+}
+
+Routine Purchaser::ConnectLater() {
+    co_await WaitSeconds(ReconnectSeconds);
+    Connect();
+}
+
+void Purchaser::OnConnected(const Store::Prices& prices) {
+    OrderedMap<std::string, std::string> texts;
+    for (const auto& [id, price] : prices) texts[id] = price.Text();
+    TheData().ItemsCost.SetValue(std::move(texts));
+    Active->SetValue(true);
+}
+
+void Purchaser::BuyProductID(const std::string& id) {
+    const PurchaseInfo* product = TheGd().FindPurchase(id);
+    Cell<bool>& busy = TheData().WaitingEndOfPurchase;
+    if (product == nullptr || !IsInitialized() || busy.Value()) {
+        PurchaseFailed.Send(id);
+        return;
+    }
+    busy.SetValue(true);
+    Online<Store>().Buy(id, WhileAlive([this, product](const std::optional<StoreReceipt>& receipt) { OnAnswer(*product, receipt); }));
+}
+
+void Purchaser::OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt) {
+    TheData().WaitingEndOfPurchase.SetValue(false);
+    if (!receipt) {
+        PurchaseFailed.Send(product.PlatformID());
+        return;
+    }
+    Deliver(product, *receipt);
+    Report(product, *receipt);
+    PurchaseCompleted.Send(product.PlatformID());
+}
+
+} // namespace vellmora

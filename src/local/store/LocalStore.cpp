@@ -1,0 +1,64 @@
+#include "local/store/LocalStore.h"
+
+#include <algorithm>
+
+#include "local/RandomId.h"
+#include "local/Sheet.h"
+#include "platform/device/Network.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/widgets/Image.h"
+
+namespace vellmora {
+
+namespace {
+
+constexpr std::size_t OrderIdLength = 16;
+
+void OpenConfirmation(const StoreListing& listing, Action buy, Action cancel) {
+    Sheet& sheet = Sheet::Open({.Name = "StoreSheet",
+                                .Title = InSystemLanguage("Store", "Магазин"),
+                                .BodyHeight = 560,
+                                .OnDismissed = std::move(cancel)});
+    sheet.Body().AddChild("Picture").At(0, 160).Sized(230, 230).Add<Image>(listing.Picture);
+    sheet.AddText("Product", listing.Title, 52, -5, 80);
+    sheet.AddText("Price", listing.ListPrice.Text(), 72, -95, 90);
+    sheet.AddText("Free", InSystemLanguage("No real money is charged.", "Настоящие деньги не списываются."), 40, -195, 70);
+    sheet.AddDismissButton("Cancel", InSystemLanguage("Cancel", "Отмена"));
+    sheet.AddButton("Buy", InSystemLanguage("Buy", "Купить"), "ui/button_green", std::move(buy));
+}
+
+}  // namespace
+
+void LocalStore::Initialize(std::vector<StoreListing> listings, std::function<void(const std::optional<Prices>&)> answer) {
+    std::optional<Prices> prices;
+    if (IsReachable()) {
+        _listings = std::move(listings);
+        prices.emplace();
+        for (const StoreListing& listing : _listings) prices->emplace(listing.Id, listing.ListPrice);
+    }
+    Engine::Current().Post([answer = std::move(answer), prices = std::move(prices)] { answer(prices); });
+}
+
+void LocalStore::Buy(const std::string& id, std::function<void(const std::optional<StoreReceipt>&)> answer) {
+    const Action fail = [answer] { answer(std::nullopt); };
+    const auto listing = std::ranges::find(_listings, id, &StoreListing::Id);
+    if (listing == _listings.end() || !IsReachable()) {
+        Engine::Current().Post(fail);
+        return;
+    }
+    OpenConfirmation(*listing, WhileAlive([this, answer, price = listing->ListPrice] { answer(Charge(price)); }), fail);
+}
+
+bool LocalStore::IsReachable() const {
+    return !Unavailable && Device().Network.IsReachable();
+}
+
+std::optional<StoreReceipt> LocalStore::Charge(const Price& price) {
+    if (DeclinesPayment || !IsReachable()) return std::nullopt;
+    ++_sales;
+    // There are no exchange rates here: every currency is worth a dollar.
+    return StoreReceipt{.OrderId = RandomId(OrderIdLength), .Paid = price, .PaidInUsd = price.Amount};
+}
+
+} // namespace vellmora

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/Lifetime.h"
+#include "platform/online/Store.h"
+
+namespace vellmora {
+
+/// Sells every listed product at its list price through the sheet "StoreSheet", and charges nothing.
+class LocalStore final : public Store, public Mortal {
+public:
+    /// While set, the store cannot be reached, as without internet.
+    bool Unavailable = false;
+    /// While set, a purchase that the player confirms fails.
+    bool DeclinesPayment = false;
+
+    /// How many purchases have gone through.
+    int Sales() const { return _sales; }
+
+    void Initialize(std::vector<StoreListing> listings, std::function<void(const std::optional<Prices>&)> answer) override;
+    void Buy(const std::string& id, std::function<void(const std::optional<StoreReceipt>&)> answer) override;
+
+private:
+    bool IsReachable() const;
+    std::optional<StoreReceipt> Charge(const Price& price);
+
+    std::vector<StoreListing> _listings;
+    int _sales = 0;
+};
+
+} // namespace vellmora

@@ -1,0 +1,76 @@
+#include "Shoot.h"
+#include "core/fsm/Fsm.h"
+#include "flow/purchases/SuggestInAppState.h"
+#include "harness/OfferSaves.h"
+
+namespace vellmora {
+
+namespace {
+
+void SnapAtRest(Shoot& shoot, std::string_view path, const std::string& name) {
+    shoot.WaitForVisible(path);
+    shoot.Wait(1);
+    shoot.Snap(name);
+}
+
+const Series DoubleProfit("offer-double-profit", [](Shoot& shoot) {
+    shoot.Start(WithoutOffers());
+    shoot.Tap("DoubleProfitIcon");
+    SnapAtRest(shoot, "DoubleProfit", "offer-double-profit");
+    shoot.Tap("DoubleProfit/Crystals");
+    SnapAtRest(shoot, "AddCrystals", "offer-add-crystals");
+    shoot.Tap("AddCrystals/Buy");
+    SnapAtRest(shoot, "StoreSheet", "offer-store-sheet");
+    shoot.Tap("StoreSheet/Buy");
+    shoot.Wait(2);
+    shoot.Tap("DoubleProfit/Crystals");
+    shoot.Tap("DoubleProfit/Crystals");
+    SnapAtRest(shoot, "DoubleProfit", "offer-double-profit-running");
+});
+
+const Series Discounts("offer-discounts", [](Shoot& shoot) {
+    shoot.Start(WithDiscount(DiscountType::StarterPack, 20).With([](Data& data) {
+        data.AdOffOfferEndTime.SetValue(data.InstallTime.Value().AddHours(23.8));
+    }));
+    SnapAtRest(shoot, "StarterPack", "offer-starter-pack");
+    shoot.Tap("StarterPack/Close");
+    SnapAtRest(shoot, "StarterPackIcon", "offer-icons");
+    shoot.Tap("NoAdsIcon");
+    SnapAtRest(shoot, "NoAds", "offer-no-ads-countdown");
+});
+
+const Series X3("offer-x3", [](Shoot& shoot) {
+    shoot.Start(WithDiscount(DiscountType::X3));
+    SnapAtRest(shoot, "CrystalsX3", "offer-x3");
+    shoot.Tap("CrystalsX3/Close");
+    SnapAtRest(shoot, "CrystalsX3Icon", "offer-x3-icon");
+});
+
+const Series Prestige("offer-prestige", [](Shoot& shoot) {
+    shoot.Start(WithPrestigeOffer(4));
+    shoot.Tap("PrestigeOffer/Video");
+    shoot.Wait(8);
+    SnapAtRest(shoot, "PrestigeOffer", "offer-prestige");
+});
+
+const Series NoAds("offer-no-ads", [](Shoot& shoot) {
+    shoot.Start(WithNoAdsOfferDue());
+    SnapAtRest(shoot, "NoAds", "offer-no-ads");
+    shoot.Tap("NoAds/Buy");
+    shoot.Tap("StoreSheet/Buy");
+    SnapAtRest(shoot, "NoAdsThanks", "offer-no-ads-thanks");
+});
+
+const Series Suggestions("offer-suggest", [](Shoot& shoot) {
+    shoot.Start(WithoutOffers());
+    for (const bool crystals : {false, true}) {
+        TheFsm().CurrentState->GoTo<SuggestInAppState>(5000, ButtonClick::Business, crystals);
+        SnapAtRest(shoot, "Suggest", crystals ? "offer-suggest-crystals" : "offer-suggest-money");
+        shoot.Tap("Suggest/Close");
+        shoot.Wait(1);
+    }
+});
+
+}  // namespace
+
+}  // namespace vellmora

@@ -1,7 +1,6 @@
 #include "ads/store/Products.h"
 
 #include "core/Context.h"
-#include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
 
 namespace vellmora {
@@ -30,8 +29,4 @@ const PurchaseInfo* NoAdsProduct() {
     return nullptr;
 }
 
-int CrystalMultiplier() {
-    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? 3 : 1;
-}
-
-} // namespace vellmora
+}  // namespace vellmora

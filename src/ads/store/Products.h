@@ -9,7 +9,4 @@ const PurchaseInfo* StarterPackProduct();
 const PurchaseInfo* PrestigeProduct();
 const PurchaseInfo* NoAdsProduct();
 
-/// What crystal packs are multiplied by: 3 while the x3 offer runs, else 1.
-int CrystalMultiplier();
-
-} // namespace vellmora
+}  // namespace vellmora

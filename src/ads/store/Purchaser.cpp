@@ -1,10 +1,10 @@
 #include "ads/store/Purchaser.h"
 
-#include "ads/store/Products.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/gamedata/Localize.h"
 #include "economy/shop/ShopController.h"
+#include "flow/purchases/ProductChoice.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/online/Online.h"
@@ -31,9 +31,11 @@ std::vector<StoreListing> Listings() {
 
 void Report(const PurchaseInfo& product, const StoreReceipt& receipt) {
     const bool crystals = product.Category == PurchaseCategory::Crystals;
-    const bool onSale = crystals ? CrystalMultiplier() > 1 : product.Category == PurchaseCategory::Starterpack;
+    const bool onSale =
+        crystals ? CrystalMultiplier() > 1 : product.Category == PurchaseCategory::Starterpack;
     Loco& loco = TheLoco();
-    loco.Purchase(onSale ? LocoPurchaseType::sales : LocoPurchaseType::simple, product.GetName(), receipt.PaidInUsd, crystals);
+    loco.Purchase(onSale ? LocoPurchaseType::sales : LocoPurchaseType::simple, product.GetName(),
+                  receipt.PaidInUsd, crystals);
     loco.AttributionPurchase(receipt.Paid.Amount, receipt.Paid.Currency, receipt.OrderId, product.GetName());
     loco.AttributionPurchase(product.PlatformID());
     loco.BackendRevenuePurchase(receipt.PaidInUsd);
@@ -55,11 +57,6 @@ void Deliver(const PurchaseInfo& product, const StoreReceipt& receipt) {
     }
     data.TotalDonate.Add(receipt.PaidInUsd);
     if (starterPack) EndStarterPackOffer();
-    if (&product == NoAdsProduct()) {
-        // The first flag is what keeps ads off after a restart.
-        data.IsPlayerAnyPayment.SetValue(true);
-        data.AdsAvailable.SetValue(false);
-    }
     // Last, because it ends with a save pass.
     Context::Current().Shop.HandleInAppPurchase(product.PlatformID());
 }
@@ -81,12 +78,12 @@ void Purchaser::OnDestroy() {
 
 void Purchaser::Connect() {
     Online<Store>().Initialize(Listings(), WhileAlive([this](const std::optional<Store::Prices>& prices) {
-        if (prices) {
-            OnConnected(*prices);
-        } else {
-            StartRoutine(ConnectLater());
-        }
-    }));
+                                   if (prices) {
+                                       OnConnected(*prices);
+                                   } else {
+                                       StartRoutine(ConnectLater());
+                                   }
+                               }));
 }
 
 Routine Purchaser::ConnectLater() {
@@ -109,7 +106,9 @@ void Purchaser::BuyProductID(const std::string& id) {
         return;
     }
     busy.SetValue(true);
-    Online<Store>().Buy(id, WhileAlive([this, product](const std::optional<StoreReceipt>& receipt) { OnAnswer(*product, receipt); }));
+    Online<Store>().Buy(id, WhileAlive([this, product](const std::optional<StoreReceipt>& receipt) {
+                            OnAnswer(*product, receipt);
+                        }));
 }
 
 void Purchaser::OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt) {
@@ -123,4 +122,4 @@ void Purchaser::OnAnswer(const PurchaseInfo& product, const std::optional<StoreR
     PurchaseCompleted.Send(product.PlatformID());
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,7 +1,6 @@
 #include "flow/purchases/AddCrystalState.h"
 
 #include "ads/offers/shortage/ControllerAddCrystals.h"
-#include "ads/store/Products.h"
 #include "core/Context.h"
 #include "core/gamedata/Gd.h"
 #include "flow/purchases/ProductChoice.h"
@@ -20,4 +19,4 @@ void AddCrystalState::Hide(bool /*force*/) {
     ControllerAddCrystals::Instance->Hide();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

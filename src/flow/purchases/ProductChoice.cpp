@@ -1,5 +1,7 @@
 #include "flow/purchases/ProductChoice.h"
 
+#include "core/Context.h"
+#include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
 
 namespace vellmora {
@@ -10,6 +12,10 @@ constexpr std::string_view TopCrystalPack = "crystals_6";
 constexpr std::string_view TopCashPack = "pallet_forcrystals";
 
 }  // namespace
+
+int CrystalMultiplier() {
+    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? 3 : 1;
+}
 
 const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier) {
     for (const PurchaseInfo* pack : gd.PurchasesOf(PurchaseCategory::Crystals)) {
@@ -39,4 +45,4 @@ const PurchaseInfo* FirstCashPackFor(const Gd& gd, double need, double moneyHeld
     return gd.FindPurchase(TopCashPack);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

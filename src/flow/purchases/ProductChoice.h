@@ -7,6 +7,9 @@ namespace vellmora {
 class Gd;
 struct PurchaseInfo;
 
+/// What crystal packs are multiplied by: 3 while the x3 offer runs, else 1.
+int CrystalMultiplier();
+
 // Which product answers a shortfall. Each choice is null when the game data has no such product. Every
 // crystal pack counts `multiplier` times.
 
@@ -17,4 +20,4 @@ const PurchaseInfo* SmallestCrystalPackAbove(const Gd& gd, std::int64_t missing,
 /// The first cash pack that makes up `need` together with the money held, else the top pack.
 const PurchaseInfo* FirstCashPackFor(const Gd& gd, double need, double moneyHeld, double baseReward);
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,11 +1,11 @@
 #include "flow/purchases/PurchaseState.h"
 
 #include "ads/store/Checkout.h"
-#include "ads/store/Products.h"
 #include "core/Context.h"
 #include "core/gamedata/Gd.h"
 #include "economy/states/GameState.h"
 #include "economy/states/ShowMenuState.h"
+#include "flow/purchases/ProductChoice.h"
 #include "ui/InappEffectController.h"
 #include "ui/audio/Sounder.h"
 
@@ -21,7 +21,8 @@ Routine Celebrate(const PurchaseInfo& product) {
     }
     const int multiplier = product.Category == PurchaseCategory::Crystals ? CrystalMultiplier() : 1;
     Sounder::Play("buy_crystals");
-    return InappEffectController::Instance->Show(InappEffectType::Crystal, std::to_string(std::int64_t{product.Amount} * multiplier));
+    return InappEffectController::Instance->Show(InappEffectType::Crystal,
+                                                 std::to_string(std::int64_t{product.Amount} * multiplier));
 }
 
 }  // namespace
@@ -30,10 +31,13 @@ PurchaseState::PurchaseState(std::string purchaseId, ButtonClick menuType, Actio
     : _purchaseID(std::move(purchaseId)), _menuType(menuType), _successCallback(std::move(successCallback)) {}
 
 PurchaseState::PurchaseState(std::string purchaseId, Action successCallback, Action failedCallback)
-    : _purchaseID(std::move(purchaseId)), _successCallback(std::move(successCallback)), _failedCallback(std::move(failedCallback)) {}
+    : _purchaseID(std::move(purchaseId)),
+      _successCallback(std::move(successCallback)),
+      _failedCallback(std::move(failedCallback)) {}
 
 void PurchaseState::BuyInPlace(std::string purchaseId, Action successCallback, Action failedCallback) {
-    const auto purchase = std::make_shared<PurchaseState>(std::move(purchaseId), std::move(successCallback), std::move(failedCallback));
+    const auto purchase = std::make_shared<PurchaseState>(std::move(purchaseId), std::move(successCallback),
+                                                          std::move(failedCallback));
     TheCoroutines().Execute(purchase->BuyProcess().Holding(purchase));
 }
 
@@ -55,4 +59,4 @@ Routine PurchaseState::BuyProcess() {
     if (bought) co_await Celebrate(*TheGd().FindPurchase(_purchaseID));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,7 +1,6 @@
 #include "flow/purchases/SuggestInAppState.h"
 
 #include "ads/offers/shortage/SuggestInAppWindow.h"
-#include "ads/store/Products.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
@@ -24,7 +23,8 @@ const PurchaseInfo* PickUpInApp(double need, bool crystals) {
 }  // namespace
 
 SuggestInAppState::SuggestInAppState(double needMoney, ButtonClick category, bool crystals)
-    : _currInAppInfo(PickUpInApp(needMoney, crystals || category == ButtonClick::Shop)), _menuCategory(category) {}
+    : _currInAppInfo(PickUpInApp(needMoney, crystals || category == ButtonClick::Shop)),
+      _menuCategory(category) {}
 
 Routine SuggestInAppState::OnEnter(EntryArgs /*args*/) {
     if (_currInAppInfo == nullptr) {
@@ -50,7 +50,8 @@ void SuggestInAppState::Accept() {
     if (toBuy->Type == PurchaseType::Crystal) {
         const std::int64_t missing = toBuy->CrystalPrice() - TheData().Crystals.Value();
         if (missing <= 0) {
-            Context::Current().Shop.HandleInnerShopPurchase({.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = toBuy});
+            Context::Current().Shop.HandleInnerShopPurchase(
+                {.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = toBuy});
             return;
         }
         toBuy = PickUpInApp(static_cast<double>(missing), true);
@@ -62,4 +63,4 @@ void SuggestInAppState::BackToMenu() {
     GoTo<ShowMenuState>(_menuCategory, true);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -1,6 +1,7 @@
 #include "flow/states/HateAdsState.h"
 
 #include "ads/AdsController.h"
+#include "ads/offers/no_ads/ControllerAdOffWindow.h"
 #include "core/Context.h"
 #include "core/fsm/Fsm.h"
 #include "core/input/Events.h"
@@ -30,6 +31,7 @@ void HateAdsState::LeaveToShop() {
     TheCoroutines().Execute(Dialogue::Instance->Hide());
     TheFsm().CurrentState->GoTo<ShowMenuState>(ButtonClick::Shop, false);
     Context::Current().Ads.WaitInterstitialShowed = false;
+    ControllerAdOffWindow::MakeDue();
 }
 
 }  // namespace vellmora

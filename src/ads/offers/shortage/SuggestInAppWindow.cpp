@@ -2,11 +2,11 @@
 
 #include "ads/offerwalls/BalanceOfferwall.h"
 #include "ads/offerwalls/PayoutOfferwall.h"
-#include "ads/store/Products.h"
 #include "ads/store/Purchaser.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/gamedata/Localize.h"
+#include "flow/purchases/ProductChoice.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Text.h"
@@ -19,8 +19,10 @@ SuggestInAppWindow::SuggestInAppWindow(Widgets widgets)
     : _widgets(widgets), _frame(widgets.Window, {.CloseSeconds = 0.4f, .TintFirst = true}) {
     OnClickWithSound(widgets.Container, [this] { OnButtonClicked.Send(true); });
     OnClickWithSound(widgets.CloseBtn, [this] { OnButtonClicked.Send(false); });
-    OnClickWithSound(widgets.BalanceOfferwallBtn, [] { BalanceOfferwall::ShowOfferwall(OfferwallType::AddCrystals); });
-    OnClickWithSound(widgets.PayoutOfferwallBtn, [] { PayoutOfferwall::ShowOffer(OfferwallType::AddCrystals); });
+    OnClickWithSound(widgets.BalanceOfferwallBtn,
+                     [] { BalanceOfferwall::ShowOfferwall(OfferwallType::AddCrystals); });
+    OnClickWithSound(widgets.PayoutOfferwallBtn,
+                     [] { PayoutOfferwall::ShowOffer(OfferwallType::AddCrystals); });
 }
 
 Routine SuggestInAppWindow::Show(const PurchaseInfo& inApp) {
@@ -37,11 +39,13 @@ Routine SuggestInAppWindow::Show(const PurchaseInfo& inApp) {
 
 void SuggestInAppWindow::FillCashPack(const PurchaseInfo& pack) {
     _widgets.Header.SetValue(Localize("message_not_enough"));
-    _widgets.Reward.SetValue(Localize(pack.SuggestDesc, Utils::ShortStringCeiling(TheData().BaseReward.Value() * pack.Amount)));
+    _widgets.Reward.SetValue(
+        Localize(pack.SuggestDesc, Utils::ShortStringCeiling(TheData().BaseReward.Value() * pack.Amount)));
     const std::string cost = Localize("crystalsprite1", pack.Price);
     ShowCost(&cost);
     _frame.Collector += TheData().Crystals.Bind([this, price = pack.CrystalPrice()](std::int64_t held) {
-        _widgets.BuyButton.SetSprite(held < price ? "list_info/bar_button_red" : "list_info/bar_button_premium");
+        _widgets.BuyButton.SetSprite(held < price ? "list_info/bar_button_red"
+                                                  : "list_info/bar_button_premium");
     });
 }
 
@@ -49,7 +53,8 @@ void SuggestInAppWindow::FillCrystalPack(const PurchaseInfo& pack) {
     _widgets.Header.SetValue(Localize("need_more_crystal"));
     _widgets.Reward.SetValue(Localize(pack.SuggestDesc, std::int64_t{pack.Amount} * CrystalMultiplier()));
     _widgets.BuyButton.SetSprite("list_info/bar_button_premium");
-    _frame.Collector += Purchaser::Active->Bind([this, &pack](bool /*ready*/) { ShowCost(Purchaser::PriceTextOf(pack)); });
+    _frame.Collector +=
+        Purchaser::Active->Bind([this, &pack](bool /*ready*/) { ShowCost(Purchaser::PriceTextOf(pack)); });
 }
 
 void SuggestInAppWindow::ShowCost(const std::string* cost) const {
@@ -57,4 +62,4 @@ void SuggestInAppWindow::ShowCost(const std::string* cost) const {
     _widgets.DownloadBar.SetActive(cost == nullptr);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

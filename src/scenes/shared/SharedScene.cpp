@@ -9,11 +9,26 @@
 #include "services/CrashReportingInit.h"
 #include "ui/ControllerBlackScreen.h"
 #include "ui/InfoView.h"
+#include "ui/SaveNotice.h"
 #include "ui/SimplePopupWindow.h"
 #include "ui/Tint.h"
 #include "ui/audio/Sounder.h"
 
 namespace vellmora {
+
+namespace {
+
+void AddSaveNotice(Object& parent) {
+    Object& notice = AddCover(parent, "SaveNotice", Palette::Night.WithAlpha(0.8f)).Owner();
+    Object& panel = AddWindow(notice, "Panel", {900, 860}, "save.title").Root;
+    AddImage(panel, "Icon", "ui/warning", {0, 240}, {160, 160});
+    Text& description = AddText(panel, "Description", Styles::Body, {0, -30}, {780, 360});
+    const ButtonParts ok = AddButton(panel, "Ok", "blue", {0, -310}, {400, 140});
+    ok.Label.SetValue("OK");
+    notice.Add<SaveNotice>(SaveNotice::Widgets{description, ok.Button});
+}
+
+}  // namespace
 
 void BuildSceneRoot(const MainLayers& layers) {
     Tint& tint = AddCover(layers.Windows, "Tint", Palette::Night).Owner().Add<Tint>();
@@ -39,6 +54,7 @@ void BuildMessages(const MainLayers& layers) {
 
 void BuildCovers(const MainLayers& layers) {
     AddCover(layers.Overlay, "BlackScreen", Color::Hex(0)).Owner().Add<ControllerBlackScreen>();
+    AddSaveNotice(layers.Overlay);
     AddSplash(layers.Overlay).Add<ScreenLoader>();
 }
 

@@ -9,7 +9,7 @@ void BuildSceneRoot(const MainLayers& layers);
 /// The message box and the toast.
 void BuildMessages(const MainLayers& layers);
 void BuildRewardEffects(const MainLayers& layers);
-/// The black cover and the start-up curtain. After everything else.
+/// The black cover, the notice of a damaged save and the start-up curtain. After everything else.
 void BuildCovers(const MainLayers& layers);
 
 }  // namespace vellmora

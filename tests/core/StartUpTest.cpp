@@ -1,0 +1,118 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/GameContext.h"
+#include "core/fsm/Fsm.h"
+#include "core/gamedata/Gd.h"
+#include "core/input/Events.h"
+#include "fixtures/GameDataFiles.h"
+#include "harness/Journey.h"
+
+namespace vellmora {
+
+namespace {
+
+using StartUp = Journey;
+
+TEST_F(StartUp, TheFirstCrystalsAreGivenOncePerSave) {
+    Start();
+    KillAndRestart();
+    EXPECT_EQ(Crystals(), TheGd().BasicData.StartCrystalsCount);
+}
+
+TEST_F(StartUp, RemoteGameDataIsTakenOnlyWhenItCanBePlayed) {
+    auto generous = nlohmann::ordered_json::parse(BuiltInGameData());
+    generous["BasicData"]["StartCrystalsCount"] = 777;
+    auto noBuildings = generous;
+    noBuildings["Items"]["Bu"] = nlohmann::json::array();
+    const std::pair<std::string, bool> cases[] = {
+        {generous.dump(), true}, {noBuildings.dump(), false}, {"{}", false}, {"not a document", false}};
+    Settings.RemoteConfigUrl = "http://127.0.0.1/config";
+    for (const auto& [document, taken] : cases) {
+        Network.Pages[Settings.RemoteConfigUrl] = nlohmann::json{{"experiment_gd", document}}.dump();
+        Start();
+        EXPECT_EQ(TheGd().BasicData.StartCrystalsCount == 777, taken) << document.substr(0, 20);
+    }
+}
+
+TEST_F(StartUp, ThePlayerIsToldWhenADamagedSaveIsReplaced) {
+    Start(Save().PastTutorial().Crystals(42));
+    EXPECT_FALSE(IsVisible("SaveNotice"));
+    Quit();
+    std::ofstream(System.Folder + "/data.db") << std::string(4096, 'x');
+    Start();
+    EXPECT_EQ(Crystals(), 42);
+    EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.restored"));
+    Tap("SaveNotice/Ok");
+    EXPECT_FALSE(IsVisible("SaveNotice"));
+}
+
+TEST_F(StartUp, WhatWasEarnedWithoutTheFocusSurvivesQuitting) {
+    Start(Save().PastTutorial().Level(ItemInfoTypes::Pu, 0, 10));
+    Input.Pending.push_back({InputEvent::Kind::FocusLost});
+    Wait(5);
+    const double earned = Money();
+    ASSERT_GT(earned, 0);
+    Quit();
+    Start();
+    EXPECT_GE(Money(), earned);
+}
+
+TEST_F(StartUp, NetworkTimeFollowsTheServersAndNotTheDevice) {
+    Clock.Skew = TimeSpan::FromDays(3);
+    Start(Save().PastTutorial());
+    EXPECT_NEAR((GameContext::Instance->CurrTime - Clock.TrueTime).TotalSeconds(), 0, 1.5);
+    Network.Reachable = false;
+    Wait(2);
+    EXPECT_EQ(GameContext::Instance->CurrTime, DateTime::Min());
+}
+
+TEST_F(StartUp, RemindersExistOnlyWhileTheGameIsAway) {
+    const auto dueIn = [this](const char* key) {
+        const auto found = std::ranges::find(Notifier.Scheduled, Gd::Localize(key), &Notification::Text);
+        return found == Notifier.Scheduled.end() ? -1 : (found->FireTime - Clock.Now()).TotalHours();
+    };
+    Start(Save().PastTutorial().Level(ItemInfoTypes::Su, 0, 1));
+    TheData().DiscountStarterX3.Edit() = {Clock.Now().AddHours(2), DiscountType::StarterPack};
+    Pause();
+    EXPECT_NEAR(dueIn("push_sale"), 2 + TheGd().DiscountInfo.At(DiscountType::StarterPack).Break, 0.01);
+    EXPECT_NEAR(dueIn("push_day3"), TheGd().NotificationData.PushDay3, 0.01);
+    EXPECT_GT(dueIn("push_safe"), 0);
+    Resume();
+    EXPECT_TRUE(Notifier.Scheduled.empty());
+}
+
+class Lingering final : public State {
+public:
+    explicit Lingering(bool& finished) : _finished(finished) {}
+
+    Routine OnEnter(EntryArgs /*args*/) override {
+        co_await WaitSeconds(1);
+        _finished = true;
+    }
+
+private:
+    bool& _finished;
+};
+
+TEST_F(StartUp, ATransitionStopsOnlyTheEntryThatItsCallerStarted) {
+    Start(Save().PastTutorial());
+    WaitForState("GameState");
+    const StatePtr main = TheFsm().MainState;
+    for (const bool leftThroughMain : {true, false}) {
+        bool finished = false;
+        bool disposed = false;
+        main->GoTo<Lingering>(finished);
+        TheFsm().CurrentCollector += ActionDisposable([&disposed] { disposed = true; });
+        (leftThroughMain ? main : TheFsm().CurrentState)->GoTo(main);
+        EXPECT_TRUE(disposed);
+        EXPECT_EQ(TheEvents().TimeWithoutTap.Value(), 0);
+        Wait(1.5);
+        EXPECT_NE(finished, leftThroughMain);
+    }
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -2,6 +2,7 @@
 
 #include "scenes/ads/AdsScene.h"
 #include "scenes/boosters/BoostersScene.h"
+#include "scenes/events/EventsScene.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/offers/OffersScene.h"
@@ -37,6 +38,7 @@ void BuildMainScene(World& world) {
     BuildOffers(layers);
 
     // Choice events
+    BuildChoiceEvents(layers);
 
     // Tutorials and dialogs
     BuildTutorial(layers);

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vellmora {
+
+struct EventRun;
+
+/// Books the end of an attempt: its best step, its reward, its reports and timers, and that the save holds no
+/// event in progress any more.
+void SettleEvent(const EventRun& run);
+
+/// The last of these alone, for an event that could not be played.
+void ForgetRunningEvent();
+
+}  // namespace vellmora

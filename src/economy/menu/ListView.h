@@ -23,12 +23,12 @@ public:
     static constexpr float RowSpacing = 20;
     /// What the offerwall buttons take at the head of the scrolling content, except in the tutorial.
     static constexpr float OfferwallRoom = 190;
-    /// Where the header and the body come to rest, from the screen's top.
-    static constexpr float HeaderY = -250;
-    static constexpr float BodyY = -660;
+    /// Where the body comes to rest, from the screen's top.
+    static constexpr float BodyY = -250;
 
     struct Widgets {
-        Object& ItemsHeader;
+        /// All that slides.
+        Object& Body;
         Image& HeaderImage;
         Image& HeaderIcon;
         Text& Title;
@@ -38,7 +38,6 @@ public:
         Element& DonateItem;
         Element& WatchVideoItem;
 
-        Object& ItemsParent;
         CustomScrollRect& Scroll;
         Object& OfferwallButtonsParent;
         Button& BalanceOfferwallButton;

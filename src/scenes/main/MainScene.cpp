@@ -5,6 +5,7 @@
 #include "scenes/events/EventsScene.h"
 #include "scenes/flow/FlowScene.h"
 #include "scenes/main/MainLayers.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/offers/OffersScene.h"
 #include "scenes/shared/SharedScene.h"
 #include "scenes/stage/StageScene.h"
@@ -27,6 +28,7 @@ void BuildMainScene(World& world) {
     BuildAddBoosterWindow(layers);
 
     // The menu
+    BuildMenu(layers);
 
     // Ads
     BuildAdServices(world);

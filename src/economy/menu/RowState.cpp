@@ -1,0 +1,26 @@
+#include "economy/menu/RowState.h"
+
+#include "core/data/Data.h"
+
+namespace vellmora {
+
+bool IsBuildingOpen(Data& data, int index) {
+    const int current = data.BilletIndex.Value() / MaxBuildingLevel;
+    return index == current ||
+           (index == current + 1 && data.Level(ItemInfoTypes::Bu, current).Value() >= MaxBuildingLevel);
+}
+
+MenuItemState RowStateOf(Data& data, ItemInfoTypes type, int index) {
+    const MenuItemLevel& level = data.Level(type, index);
+    const double price = level.Price.Value();
+    const double money = data.Money.Value();
+    if (type == ItemInfoTypes::Bu) {
+        if (level.Value() >= MaxBuildingLevel) return MenuItemState::MAX_LEVEL;
+        if (!IsBuildingOpen(data, index)) return MenuItemState::LOCKED;
+    } else if (price > money && price >= money + data.MaxReward.Value()) {
+        return MenuItemState::LOCKED;
+    }
+    return price > money ? MenuItemState::NOT_MONEY : MenuItemState::AVAILABLE;
+}
+
+}  // namespace vellmora

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Time.h"
-#include "ui/LocalizedText.h"
+#include "ui/LocText.h"
 
 namespace vellmora {
 
@@ -47,7 +47,7 @@ Image& AddCover(Object& parent, std::string name, Color color) {
 Text& AddText(Object& parent, std::string name, const TextStyle& style, Vec2 at, Vec2 size,
               const std::string& key) {
     Text& text = AddPlaced(parent, std::move(name), at, size).Add<Text>(style);
-    if (!key.empty()) text.Owner().Add<LocalizedText>(key);
+    if (!key.empty()) text.Owner().Add<LocText>(key);
     return text;
 }
 

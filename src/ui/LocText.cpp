@@ -1,4 +1,4 @@
-#include "ui/LocalizedText.h"
+#include "ui/LocText.h"
 
 #include "core/gamedata/Localize.h"
 #include "platform/engine/scene/Object.h"
@@ -6,7 +6,7 @@
 
 namespace vellmora {
 
-void LocalizedText::Awake() {
+void LocText::Awake() {
     Owner().Get<Text>()->SetValue(Localize(_key));
 }
 

@@ -7,9 +7,9 @@
 namespace vellmora {
 
 /// Gives the text on its object its words once the game data is there.
-class LocalizedText final : public Component {
+class LocText final : public Component {
 public:
-    explicit LocalizedText(std::string key) : _key(std::move(key)) {}
+    explicit LocText(std::string key) : _key(std::move(key)) {}
 
 private:
     void Awake() override;

@@ -7,6 +7,7 @@ Save& Save::PastTutorial() {
         data.LicenseAccept.SetValue(true);
         data.BoosterBought.SetValue(true);
         data.TutorialComplited.SetValue(true);
+        data.Discount.SetValue({.StarterX3Element = {DateTime::Max(), DiscountType::None}});
     });
 }
 

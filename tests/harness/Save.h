@@ -12,7 +12,8 @@ class Save {
 public:
     using Change = std::function<void(Data&)>;
 
-    /// The terms accepted and the first-run tutorial done, with the first level of the first building.
+    /// The terms accepted and the first-run tutorial done, with the first level of the first building. No
+    /// discount is on offer, so start-up leads to the main screen.
     Save& PastTutorial();
     Save& Money(double amount);
     /// Exactly that many: the first crystals count as given.

@@ -1,0 +1,98 @@
+#include "OfferJourney.h"
+#include "core/fsm/Fsm.h"
+#include "economy/shop/ShopController.h"
+#include "economy/states/ShowMenuState.h"
+#include "platform/engine/widgets/Image.h"
+
+namespace vellmora {
+
+namespace {
+
+class Shortage : public OfferJourney {
+protected:
+    void PressInMenu(ButtonClick tab, const ItemClick& row) {
+        TheFsm().CurrentState->GoTo<ShowMenuState>(tab, false);
+        Wait(1);
+        Context::Current().Shop.HandleInnerShopPurchase(row);
+        Wait(1);
+        ASSERT_EQ(StateName(), "SuggestInAppState");
+    }
+    void PressFirstBusiness() { PressInMenu(ButtonClick::Business, {.ItemType = ItemInfoTypes::Pu}); }
+    static std::string BuyPlate() { return FindOnScreen("Suggest/Buy")->Get<Image>()->Picture->Name; }
+
+    void ExpectMenu() {
+        WaitForState("ShowMenuState");
+        Wait(1);
+        EXPECT_FALSE(IsVisible("Suggest"));
+        EXPECT_FALSE(IsVisible("Tint"));
+    }
+};
+
+TEST_F(Shortage, OfMoneyIsMetByACashPackThatIsPaidOnce) {
+    Start(WithoutOffers());
+    PressFirstBusiness();
+    const std::int64_t price = Product("briefcase_forcrystals").CrystalPrice();
+    EXPECT_EQ(BuyPlate(), "list_info/bar_button_red");
+    TheData().Crystals.SetValue(2 * price);
+    EXPECT_EQ(BuyPlate(), "list_info/bar_button_premium");
+
+    PressTwice("Suggest/Card");
+    ExpectMenu();
+    EXPECT_EQ(Crystals(), price);
+    EXPECT_GE(Money(), TheData().Level(ItemInfoTypes::Pu, 0).Price.Value());
+}
+
+TEST_F(Shortage, OfMoneyAndCrystalsGoesStraightToTheStore) {
+    Start(WithoutOffers());
+    PressFirstBusiness();
+    PressTwice("Suggest/Card");
+    Tap("StoreSheet/Buy");
+    ExpectMenu();
+    EXPECT_EQ(Crystals(), Product("crystals_1").Amount);
+    EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(Shortage, OfCrystalsInTheShopSuggestsAPackThatCoversThePrice) {
+    Start(WithoutOffers());
+    const PurchaseInfo& wanted = Product("pallet_forcrystals");
+    PressInMenu(ButtonClick::Shop, {.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = &wanted});
+    Tap("Suggest/Card");
+    Tap("StoreSheet/Buy");
+    ExpectMenu();
+    EXPECT_GE(Crystals(), wanted.CrystalPrice());
+}
+
+TEST_F(Shortage, IsDeclinedInThreeWaysAndOutlastsTheOfferwalls) {
+    Start(WithoutOffers());
+    PressFirstBusiness();
+    for (const std::string wall : {"BalanceOfferwall", "PayoutOfferwall"}) {
+        Tap("Suggest/" + wall);
+        Tap(wall + "Sheet/Close");
+    }
+    Tap("Suggest/Close");
+    ExpectMenu();
+    PressFirstBusiness();
+    Back();
+    ExpectMenu();
+    PressFirstBusiness();
+    TapAt(At(0.5f, 0.15f));
+    ExpectMenu();
+}
+
+TEST_F(Shortage, OfCrystalsForBoostersReturnsToTheirWindow) {
+    Start(WithoutOffers());
+    Tap("Boosters/Jackpot/Tile");
+    Wait(1);
+    Tap("AddBooster/Buy");
+    Tap("AddCrystals/Buy");
+    Tap("StoreSheet/Buy");
+    PressTwice("AddBooster/Buy");
+    ExpectMainScreen();
+    const PurchaseInfo& pack = Product("jackpot_forcrystals");
+    EXPECT_EQ(TheData().BoosterCount.at(BoosterType::Jackpot).Value(), pack.Amount);
+    EXPECT_EQ(Crystals(), Product("crystals_1").Amount - pack.CrystalPrice());
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -1,0 +1,80 @@
+#include "OfferJourney.h"
+#include "ads/store/Purchaser.h"
+#include "core/fsm/Fsm.h"
+#include "flow/purchases/PurchaseState.h"
+#include "platform/engine/Time.h"
+
+namespace vellmora {
+
+namespace {
+
+class Purchase : public OfferJourney {
+protected:
+    static void Order(const std::string& name) {
+        TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
+    }
+};
+
+class EveryProduct : public Purchase, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryProduct, CostsNothingWhenCancelledAndSurvivesAKillWhenBought) {
+    Start(WithoutOffers());
+    Order(GetParam());
+    Tap("StoreSheet/Cancel");
+    ExpectMainScreen();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_FALSE(TheData().FirstInappPurchased.Value());
+    EXPECT_TRUE(TheData().AdsAvailable.Value());
+
+    Order(GetParam());
+    Tap("StoreSheet/Buy");
+    KillAndRestart();
+    const PurchaseInfo& product = Product(GetParam());
+    EXPECT_EQ(Crystals(), product.Category == PurchaseCategory::None ? 0 : product.Amount);
+    EXPECT_DOUBLE_EQ(TheData().TotalDonate.Value(), Price::Parse(product.Price).value().Amount);
+    EXPECT_TRUE(TheData().FirstInappPurchased.Value());
+    EXPECT_FALSE(TheData().AdsAvailable.Value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryProduct,
+                         testing::Values("crystals_1", "crystals_2", "crystals_3", "crystals_4", "crystals_5",
+                                         "crystals_6", "starterpack", "removeads"),
+                         [](const auto& test) { return std::string(test.param); });
+
+TEST_F(Purchase, EveryFailureReturnsToTheMainScreenWithNothing) {
+    Start(WithoutOffers());
+    Network.Reachable = false;
+    Order("crystals_1");
+    WaitForVisible("Toast/Message");
+    ExpectMainScreen();
+
+    Network.Reachable = true;
+    Services().Store.Unavailable = true;
+    Order("crystals_1");
+    ExpectMainScreen();
+
+    Services().Store.Unavailable = false;
+    Services().Store.DeclinesPayment = true;
+    Order("crystals_1");
+    Tap("StoreSheet/Buy");
+    ExpectMainScreen();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_FALSE(TheData().WaitingEndOfPurchase.Value());
+}
+
+TEST_F(Purchase, OnlyTheFirstPurchaseIsDated) {
+    Start(WithoutOffers());
+    const DateTime before = Time::Now();
+    Order("crystals_1");
+    Tap("StoreSheet/Buy");
+    const DateTime first = TheData().FirstInappPurchasedDate.Value();
+    EXPECT_GE(first, before);
+    ExpectMainScreen();
+    Order("crystals_1");
+    Tap("StoreSheet/Buy");
+    EXPECT_EQ(TheData().FirstInappPurchasedDate.Value(), first);
+}
+
+}  // namespace
+
+}  // namespace vellmora

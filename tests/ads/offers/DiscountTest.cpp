@@ -16,6 +16,7 @@ protected:
 TEST_F(Discount, TheStarterPackIsSoldOnceAndEndsItsOffer) {
     Start(WithDiscount(DiscountType::StarterPack));
     Tap("StarterPack/Close");
+    ExpectMainScreen();
     EXPECT_EQ(TextOf("StarterPackIcon"), "4h:59m");
     Tap("StarterPackIcon");
     Tap("StarterPack/Buy");
@@ -84,7 +85,9 @@ TEST_F(Discount, TheX3OfferLeadsToTheShopAndTriplesPacksUntilItEnds) {
     EXPECT_EQ(StateName(), "ShowMenuState");
     EXPECT_FALSE(IsVisible("CrystalsX3"));
 
-    KillAndRestart(6 * 3600);
+    Back();
+    PassTime(6 * 3600);
+    Wait(1);
     ExpectMainScreen();
     EXPECT_FALSE(IsVisible("CrystalsX3Icon"));
 }
@@ -119,7 +122,7 @@ TEST_F(Discount, PrestigeVideosAreCountedAcrossAKillAndOnlyWhenWatched) {
     KillAndRestart();
     Network.Reachable = false;
     Tap("PrestigeOffer/Video");
-    Tap("Popup/Ok");
+    DismissMessage();
     EXPECT_EQ(TextOf("PrestigeOffer/Video"), "1/2");
     EXPECT_EQ(TheData().PrestigePoints.Value(), 0);
 

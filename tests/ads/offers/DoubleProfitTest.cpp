@@ -59,7 +59,7 @@ TEST_F(DoubleProfit, WhileAVideoLoadsNoButtonAnswersAndTheMessageLeadsBack) {
     EXPECT_TRUE(IsVisible("DoubleProfit/Spinner"));
     Tap("DoubleProfit/Crystals");
     Tap("DoubleProfit/Close");
-    Tap("Popup/Ok");
+    DismissMessage();
     EXPECT_EQ(Crystals(), 1000);
     EXPECT_EQ(Remaining(), 0);
     EXPECT_FALSE(IsVisible("DoubleProfit/Spinner"));

@@ -33,6 +33,9 @@ TEST_F(NoAdsOffer, ComesAfterPelkinsFirstComplaintOnly) {
     EXPECT_FALSE(IsVisible("NoAds/Timer"));
     Wait(1);
     Back();
+    Wait(1);
+    EXPECT_EQ(StateName(), "ShowMenuState");
+    Back();
     ExpectMainScreen();
     HearPelkinComplain();
     EXPECT_FALSE(RunUntil([] { return IsVisible("NoAds"); }, 10));
@@ -65,9 +68,9 @@ TEST_F(NoAdsOffer, TurnsAdsOffForGoodWhenBought) {
 TEST_F(NoAdsOffer, WaitsOneDayBehindItsIconAndClosesWhenThatEnds) {
     StartAndDecline();
     EXPECT_EQ(TextOf("NoAdsIcon"), "24h: 0m");
-    const DateTime end = TheData().AdOffOfferEndTime.Value();
 
     KillAndRestart(23 * Hour);
+    const DateTime end = TheData().AdOffOfferEndTime.Value();
     Tap("NoAdsIcon");
     Wait(1);
     EXPECT_EQ(TextOf("NoAds/Timer"), "1h: 0m");

@@ -32,6 +32,12 @@ protected:
         Wait(1);
     }
 
+    void DismissMessage() {
+        WaitForVisible("Popup");
+        Wait(1);
+        Tap("Popup/Ok");
+    }
+
     /// The main screen is back, and nothing is left lying over it.
     void ExpectMainScreen() {
         WaitForState("GameState");

@@ -7,7 +7,6 @@
 #include "core/Context.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Localize.h"
-#include "economy/states/GameState.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Text.h"
@@ -18,7 +17,9 @@
 namespace vellmora {
 
 UIAdOffWindow::UIAdOffWindow(Widgets widgets)
-    : _widgets(widgets), _offer(widgets.MainWindow, {.TintFirst = true}), _thanks(widgets.ThanksWindow, {.TintFirst = true}) {
+    : _widgets(widgets),
+      _offer(widgets.MainWindow, {.TintFirst = true}),
+      _thanks(widgets.ThanksWindow, {.TintFirst = true}) {
     OnClickWithSound(widgets.Close, [this] { Decline(); });
     OnClickWithSound(widgets.Buy, [this] {
         if (_takesAnswers && NoAdsProduct() != nullptr) _purchase = StartRoutine(PurchaseAdOff());
@@ -54,7 +55,8 @@ void UIAdOffWindow::SetCost() const {
     const std::string* text = product != nullptr ? Purchaser::PriceTextOf(*product) : nullptr;
     const auto price = text != nullptr ? Price::Parse(*text) : std::nullopt;
     _widgets.RealCost.SetValue(text != nullptr ? *text : Localize("Offer.Buy"));
-    _widgets.FakeCost.SetValue(price ? "<s color=#f0524d>" + Price{2 * price->Amount, price->Currency}.Text() + "</s>" : "");
+    _widgets.FakeCost.SetValue(
+        price ? "<s color=#f0524d>" + Price{2 * price->Amount, price->Currency}.Text() + "</s>" : "");
 }
 
 void UIAdOffWindow::Decline() {
@@ -78,7 +80,8 @@ Routine UIAdOffWindow::PurchaseAdOff() {
 
 void UIAdOffWindow::Leave() {
     Hide();
-    TheFsm().CurrentState->GoTo<GameState>();
+    // The offer may have opened over the menu, which is still there.
+    TheFsm().ReturnToMain();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -12,6 +12,7 @@
 #include "core/reactive/DispExt.h"
 #include "economy/boosters/BoosterTimes.h"
 #include "economy/boosters/FreeBooster.h"
+#include "economy/stage/Streak.h"
 #include "economy/states/GameState.h"
 #include "flow/startup/BootstrapState.h"
 #include "platform/base/Numbers.h"
@@ -26,8 +27,6 @@ namespace {
 
 constexpr float HiddenX = -300;
 constexpr float SlideSeconds = 0.3f;
-/// From this multiplier on the panel gets out of the swiping hand's way.
-constexpr int HidingMultiplier = 3;
 constexpr int LongTimeSeconds = 300;
 
 std::string TimeText(BoosterType type, double secondsLeft) {
@@ -69,8 +68,7 @@ void BoosterPanel::Start() {
 void BoosterPanel::Slide() {
     const Data& data = TheData();
     const State& state = *TheFsm().CurrentState;
-    const bool shown = (data.ShowSafe.Active() || data.ShowBoosters.Active()) &&
-                       (data.Multiplier.Value() < HidingMultiplier || data.MoneyGunTime.Value() > 0) &&
+    const bool shown = (data.ShowSafe.Active() || data.ShowBoosters.Active()) && !IsOnHotStreak() &&
                        (state.Is<GameState>() || state.Is<BootstrapState>());
     if (std::exchange(_shown, shown) != shown) Tween::MoveX(Owner(), shown ? 0 : HiddenX, SlideSeconds);
 }

@@ -47,7 +47,7 @@ FreeBooster& AddFreeBooster(Object& panel, int row) {
                                      .FreeProgress = ring,
                                      .FreeBoosterAnimator = slot.Add<Animator>("boosters/free"),
                                      .FreeAdIcon = video.Owner(),
-                                     .LoadBar = AddSpinner(slot, {}, 104),
+                                     .LoadBar = AddSpinner(slot, {62, 56}, 72),
                                      .Grayable = {&ring, &gift, &video}};
     return slot.Add<FreeBooster>(FreeBoosterView(std::move(widgets)));
 }

@@ -30,6 +30,7 @@ const Series DoubleProfit("offer-double-profit", [](Shoot& shoot) {
 
 const Series Discounts("offer-discounts", [](Shoot& shoot) {
     shoot.Start(WithDiscount(DiscountType::StarterPack, 20).With([](Data& data) {
+        data.TutorialPrestigeCompleted.SetValue(true);
         data.AdOffOfferEndTime.SetValue(data.InstallTime.Value().AddHours(23.8));
     }));
     SnapAtRest(shoot, "StarterPack", "offer-starter-pack");

@@ -1,6 +1,7 @@
 #include "scenes/main/MainLayers.h"
 
 #include "platform/engine/scene/World.h"
+#include "platform/online/AdService.h"
 #include "scenes/kit/SideIcon.h"
 
 namespace vellmora {
@@ -14,7 +15,8 @@ MainLayers MainLayers::AddTo(World& world) {
             .Stage = stage,
             .PopUps = popUps,
             .Hud = hud,
-            .RightColumn = AddSideColumn(hud, "RightColumn", {0, TopBarHeight, 0, BottomBarHeight}),
+            .RightColumn = AddSideColumn(hud, "RightColumn",
+                                         {0, TopBarHeight, 0, BottomBarHeight + AdService::BannerHeight}),
             .Menu = world.AddCanvas("MenuLayer"),
             .Bars = world.AddCanvas("Bars"),
             .Event = world.AddCanvas("EventLayer"),

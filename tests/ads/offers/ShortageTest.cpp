@@ -1,7 +1,4 @@
 #include "OfferJourney.h"
-#include "core/fsm/Fsm.h"
-#include "economy/shop/ShopController.h"
-#include "economy/states/ShowMenuState.h"
 #include "platform/engine/widgets/Image.h"
 
 namespace vellmora {
@@ -10,14 +7,20 @@ namespace {
 
 class Shortage : public OfferJourney {
 protected:
-    void PressInMenu(ButtonClick tab, const ItemClick& row) {
-        TheFsm().CurrentState->GoTo<ShowMenuState>(tab, false);
+    void PressFirstBusiness() {
+        if (StateName() == "GameState") OpenTab("Business");
+        Press("Menu/Row0");
+    }
+    void OpenTab(const std::string& tab) {
         Wait(1);
-        Context::Current().Shop.HandleInnerShopPurchase(row);
+        Tap("BottomBar/" + tab);
+        Wait(1);
+    }
+    void Press(std::string_view tooDear) {
+        Tap(tooDear);
         Wait(1);
         ASSERT_EQ(StateName(), "SuggestInAppState");
     }
-    void PressFirstBusiness() { PressInMenu(ButtonClick::Business, {.ItemType = ItemInfoTypes::Pu}); }
     static std::string BuyPlate() { return FindOnScreen("Suggest/Buy")->Get<Image>()->Picture->Name; }
 
     void ExpectMenu() {
@@ -55,7 +58,12 @@ TEST_F(Shortage, OfMoneyAndCrystalsGoesStraightToTheStore) {
 TEST_F(Shortage, OfCrystalsInTheShopSuggestsAPackThatCoversThePrice) {
     Start(WithoutOffers());
     const PurchaseInfo& wanted = Product("pallet_forcrystals");
-    PressInMenu(ButtonClick::Shop, {.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = &wanted});
+    OpenTab("Shop");
+    ASSERT_TRUE(RunUntil([this] {
+        Wheel(At(0.5f, 0.5f), -1);
+        return CanTap("Menu/cash_pallet");
+    }));
+    Press("Menu/cash_pallet");
     Tap("Suggest/Card");
     Tap("StoreSheet/Buy");
     ExpectMenu();

@@ -108,7 +108,8 @@ Routine ChoiceEventsVisualBase::ExecuteAnimationsQueue(AnimationQueueValues valu
         }
         const int before = animator.CurrentState().ShortNameHash;
         animator.CrossFade(state);
-        co_await NextFrame();
+        // A key that is set late in a frame shows only after the next frame's routines have run.
+        co_await WaitWhile([&animator] { return animator.IsChangingState(); });
         // A resumed event plays its entry twice, so the first state may be the one that is showing already.
         const bool replayed = std::exchange(first, false) && before == state;
         while (value.CheckStartNewClip && !replayed && animator.CurrentState().ShortNameHash == before)

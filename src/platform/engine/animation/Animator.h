@@ -40,6 +40,8 @@ public:
     void CrossFade(int state);
 
     bool HasState(int state) const { return Find(state) != nullptr; }
+    /// A cross-fade is waiting for the next update.
+    bool IsChangingState() const { return _requested != nullptr && IsLive(); }
     /// All zero while the object is switched off.
     AnimatorStateInfo CurrentState() const;
 

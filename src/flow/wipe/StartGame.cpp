@@ -9,8 +9,12 @@ namespace vellmora {
 
 void StartGame::Start() {
     TheData().Db()->Wipe();
-    Context::Clear();
     Engine::Current().LoadScene(MainSceneName);
+}
+
+void StartGame::OnDestroy() {
+    // No sooner: what is kept across scenes runs here too, and would build the next run without its scene.
+    Context::Clear();
 }
 
 }  // namespace vellmora

@@ -8,6 +8,7 @@ namespace vellmora {
 /// save, lets the run's controllers go and loads the main scene again.
 class StartGame final : public Component {
     void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace vellmora

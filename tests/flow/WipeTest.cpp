@@ -1,0 +1,111 @@
+#include "flow/FlowJourney.h"
+#include "platform/base/Files.h"
+
+namespace vellmora {
+
+namespace {
+
+class Wipe : public FlowJourney {
+protected:
+    static constexpr double Fortune = 5000;
+
+    void SetUp() override {
+        Start(Save().PastTutorial().Money(Fortune).Level(ItemInfoTypes::Su, 0, 3));
+        OpenOptions();
+    }
+
+    void ExpectAFirstStart() {
+        WaitForVisible("Terms");
+        EXPECT_EQ(Money(), 0);
+        EXPECT_EQ(Level(ItemInfoTypes::Su, 0), 0);
+        EXPECT_GT(Crystals(), 0);
+    }
+};
+
+TEST_F(Wipe, OnlyAConfirmationErasesAnything) {
+    Tap("Options/RemoveProgress");
+    Tap("WipeConfirm/Reject");
+    EXPECT_EQ(StateName(), "ShowOptionsState");
+
+    Tap("Options/RemoveProgress");
+    Back();
+    EXPECT_EQ(StateName(), "GameState");
+    Wait(0.5);
+
+    // The question that was left unanswered must not hear this answer.
+    OpenOptions();
+    Tap("Options/RemoveProgress");
+    Tap("WipeConfirm/Reject");
+    Wait(1);
+    EXPECT_EQ(TheFsm().PreviousState->Name(), "RemoveProgressState");
+    EXPECT_TRUE(CanTap("Options/Close"));
+    EXPECT_EQ(Money(), Fortune);
+}
+
+TEST_F(Wipe, StartingOverGivesANewGameThatPlaysAndSaves) {
+    TheData().IsDeveloper.SetValue(true);
+    Tap("Options/RemoveProgress");
+    Tap("WipeConfirm/Confirm");
+    ExpectAFirstStart();
+    EXPECT_TRUE(TheData().IsDeveloper.Value());
+
+    PlayFirstRunTutorial(*this);
+    EXPECT_TRUE(TheData().Achievements.Is(AchievementType::eachItemInCategory));
+    Wait(25);
+    KillAndRestart();
+    EXPECT_EQ(Level(ItemInfoTypes::Su, 0), 1);
+}
+
+TEST_F(Wipe, NoCopyOfTheOldSaveCanComeBack) {
+    Tap("Options/RemoveProgress");
+    Tap("WipeConfirm/Confirm");
+    WaitForVisible("Terms");
+    const std::string path = Data::Path();
+    Kill();
+    RemoveFile(path + "-wal");
+    ASSERT_TRUE(WriteFileAtomically(path, std::string(4096, 'x')));
+    Start();
+    ExpectAFirstStart();
+}
+
+TEST_F(Wipe, DeletingAllDataNeedsTheWordTypedAtThisShowing) {
+    Tap("Options/DeleteAllData");
+    Type("confirm");
+    Tap("DeleteAll/Decline");
+    EXPECT_EQ(StateName(), "GameState");
+
+    OpenOptions();
+    Tap("Options/DeleteAllData");
+    Tap("DeleteAll/Confirm");
+    Type("confirm");
+    Input.Pending.push_back({InputEvent::Kind::Backspace});
+    Tap("DeleteAll/Confirm");
+    Back();
+    EXPECT_EQ(StateName(), "GameState");
+    EXPECT_EQ(Money(), Fortune);
+}
+
+TEST_F(Wipe, DeletingAllDataMakesTheServicesForgetUntilTheTermsAreAccepted) {
+    LocalServices& services = Services();
+    Tap("Options/SignIn");
+    Tap("SignInSheet/Accept");
+    const std::string playerId = TheData().UniqueID.Value();
+    ASSERT_FALSE(services.Analytics.Events.Entries().empty());
+
+    Tap("Options/DeleteAllData");
+    Type("ConFirm");
+    Tap("DeleteAll/Confirm");
+    ExpectAFirstStart();
+    Wait(5);
+    EXPECT_TRUE(services.Analytics.Events.Entries().empty());
+    EXPECT_TRUE(services.Attribution.IsForgotten());
+    EXPECT_FALSE(services.SignIn.IsLoggedIn());
+    EXPECT_NE(TheData().UniqueID.Value(), playerId);
+
+    PlayFirstRunTutorial(*this);
+    EXPECT_EQ(Reported("Tutorial", "step num").size(), 8U);
+}
+
+}  // namespace
+
+}  // namespace vellmora

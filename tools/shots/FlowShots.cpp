@@ -1,0 +1,96 @@
+#include "Shoot.h"
+#include "core/Context.h"
+#include "core/data/Data.h"
+#include "core/fsm/Fsm.h"
+#include "flow/rating/ShowRateUsState.h"
+#include "flow/states/HateAdsState.h"
+#include "harness/TutorialPlay.h"
+
+namespace vellmora {
+
+namespace {
+
+/// Takes a picture of every line and of every place of the arrow, until the state changes.
+void FilmTutorial(Shoot& shoot, const std::string& name) {
+    const std::string state = Player::StateName();
+    for (int picture = 1; Player::StateName() == state;) {
+        if (IsVisible("Dialogue/TapHint") || IsVisible("TutorialLayer/Arrow")) {
+            shoot.Wait(0.3);
+            shoot.Snap(name + (picture < 10 ? "-0" : "-") + std::to_string(picture));
+            ++picture;
+            FollowTutorial(shoot);
+        }
+        FollowTutorialUntil(shoot, [&] {
+            return Player::StateName() != state || IsVisible("Dialogue/TapHint") ||
+                   IsVisible("TutorialLayer/Arrow");
+        });
+    }
+}
+
+const Series FirstRun("tutorial", [](Shoot& shoot) {
+    shoot.Start();
+    shoot.Wait(1);
+    shoot.Snap("terms");
+    FilmTutorial(shoot, "tutorial");
+});
+
+const Series Hand("tutorial-hand", [](Shoot& shoot) {
+    shoot.Start();
+    FollowTutorialUntil(shoot, [] { return IsVisible("TutorialLayer/Hand"); });
+    shoot.Wait(0.3);
+    shoot.Snap("tutorial-hand");
+});
+
+const Series PrestigeTutorial("tutorial-prestige", [](Shoot& shoot) {
+    shoot.Start(
+        Save().PastTutorial().With([](Data& data) { data.NeedStartPrestigeTutorial.SetValue(true); }));
+    shoot.WaitForState("PrestigeTutorialState");
+    FilmTutorial(shoot, "tutorial-prestige");
+});
+
+const Series Options("options", [](Shoot& shoot) {
+    const auto snapAfter = [&shoot](std::string_view button, const std::string& name) {
+        shoot.Tap(button);
+        shoot.Wait(0.8);
+        shoot.Snap(name);
+    };
+    shoot.Start(Save().PastTutorial().With([](Data& data) { data.TotalReceivedMoney.SetValue(300'000); }));
+    snapAfter("Bars/Options", "options");
+    shoot.Tap("Options/Sound");
+    shoot.Tap("Options/SignIn");
+    shoot.Tap("SignInSheet/Accept");
+    shoot.Tap("Options/PlayerId");
+    shoot.Snap("options-changed");
+    snapAfter("Options/Leaderboard", "options-leaderboard");
+    shoot.Back();
+    snapAfter("Options/Achievements", "options-achievements");
+    for (int page = 2; page <= 6; ++page)
+        snapAfter("AchievementsSheet/Next", "options-achievements-" + std::to_string(page));
+    shoot.Back();
+    snapAfter("Options/RemoveProgress", "options-start-over");
+    shoot.Tap("WipeConfirm/Reject");
+    snapAfter("Options/DeleteAllData", "options-delete-all");
+    shoot.Type("confirm");
+    shoot.Snap("options-delete-all-typed");
+});
+
+const Series Dialogs("dialogs", [](Shoot& shoot) {
+    shoot.Start(Save().PastTutorial());
+    shoot.Wait(0.5);
+    shoot.Back();
+    shoot.Snap("dialog-quit");
+    shoot.Tap("Quit/No");
+    TheFsm().CurrentState->GoTo<ShowRateUsState>();
+    shoot.Wait(1);
+    shoot.Snap("dialog-rate");
+    shoot.Tap("RateUs/Star4");
+    shoot.Snap("dialog-rate-chosen");
+    shoot.Tap("RateUs/Close");
+    TheFsm().CurrentState->GoTo<HateAdsState>();
+    shoot.Wait(1.5);
+    shoot.Snap("dialog-hate-ads");
+});
+
+}  // namespace
+
+}  // namespace vellmora

@@ -13,7 +13,7 @@ void StartGame::Start() {
 }
 
 void StartGame::OnDestroy() {
-    // No sooner: what is kept across scenes runs here too, and would build the next run without its scene.
+    // No sooner: what is kept across scenes runs here too, and could build the next run without its scene.
     Context::Clear();
 }
 

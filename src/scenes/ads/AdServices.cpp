@@ -7,8 +7,20 @@
 
 namespace vellmora {
 
+namespace {
+
+/// Waits for the scene to wake: reading the save builds the run, which needs the whole scene to be there.
+class NewSaveNotice final : public Component {
+    void Awake() override { AdMediation::Instance->FollowNewSave(); }
+};
+
+}  // namespace
+
 void BuildAdServices(World& world) {
-    if (AdMediation::Instance != nullptr) return AdMediation::Instance->FollowNewSave();
+    if (AdMediation::Instance != nullptr) {
+        world.AddCanvas("NewSaveNotice").Add<NewSaveNotice>();
+        return;
+    }
 
     Object& root = world.AddCanvas("AdServices");
     world.KeepAcrossScenes(root);

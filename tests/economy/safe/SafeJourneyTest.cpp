@@ -1,0 +1,72 @@
+#include "economy/safe/SafeAccrual.h"
+#include "harness/Journey.h"
+
+namespace vellmora {
+
+namespace {
+
+constexpr double Hour = 3600;
+
+class SafeJourney : public Journey {
+protected:
+    /// Leaves the game, and returns how many hours of filling the safe was credited with.
+    double HoursCreditedAfter(double hoursAway) {
+        Pause();
+        const double before = TheData().SafeMoney.Value();
+        PassTime(hoursAway * Hour);
+        Resume();
+        Wait(6);
+        return (TheData().SafeMoney.Value() - before) / SafeSpeedPerHour();
+    }
+
+    /// With a safe that takes a thousand hours to fill.
+    void Begin() {
+        Start(Save().PastTutorial());
+        TheData().TotalSafeSpeed.SetValue(1);
+        TheData().TotalSafeCapacity.SetValue(1000);
+        WaitForState("GameState");
+    }
+};
+
+TEST_F(SafeJourney, ATrueClockEarnsTheWholeNightAndACrashDoesNotLoseIt) {
+    Begin();
+    EXPECT_NEAR(HoursCreditedAfter(10), 10, 0.01);
+    KillAndRestart();
+    EXPECT_GE(TheData().SafeMoney.Value(), 10);
+}
+
+TEST_F(SafeJourney, AClockSetForwardEarnsNothing) {
+    Begin();
+    Clock.Skew = TimeSpan::FromHours(10);
+    EXPECT_NEAR(HoursCreditedAfter(0), 0, 0.01);
+}
+
+TEST_F(SafeJourney, WithoutNetworkFourHoursCountUntilTheAllowanceIsSpent) {
+    Begin();
+    HoursCreditedAfter(1);
+    Network.Reachable = false;
+    for (const double hours : {4, 4, 4, 4, 4, 4, 0}) EXPECT_NEAR(HoursCreditedAfter(10), hours, 0.01);
+}
+
+TEST_F(SafeJourney, TheFirstShowEndsOnlyByCollecting) {
+    Begin();
+    TheData().SafeMoney.SetValue(500);
+    Tap("SafeIcon");
+    Wait(1);
+    Back();
+    Wait(1);
+    EXPECT_EQ(StateName(), "ShowSafeState");
+    Tap("SafeWindow/Grab");
+    WaitForState("GameState");
+    EXPECT_GE(Money(), 500);
+    EXPECT_LT(TheData().SafeMoney.Value(), 1);
+
+    Wait(0.5);
+    Tap("SafeIcon");
+    Tap("SafeWindow/Close");
+    WaitForState("GameState");
+}
+
+}  // namespace
+
+}  // namespace vellmora

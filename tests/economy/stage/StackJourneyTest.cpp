@@ -1,0 +1,71 @@
+#include "core/input/Events.h"
+#include "harness/Journey.h"
+#include "platform/engine/scene/World.h"
+
+namespace vellmora {
+
+namespace {
+
+class StackJourney : public Journey {
+protected:
+    void Begin(Save save = {}) {
+        Start(save.PastTutorial());
+        WaitForState("GameState");
+        Wait(0.5);
+        TheEvents()
+            .MoneySwap.Listen([this](const bool& byHand) { ++(byHand ? Swipes : Shots); })
+            .KeepForever();
+    }
+    static Object& Find(std::string_view path) { return *Engine::Current().Scene().Find(path); }
+
+    int Swipes = 0;
+    int Shots = 0;
+};
+
+TEST_F(StackJourney, ATouchPaysOnceIfItIsATapOrLiftsTheBill) {
+    Begin();
+    const std::size_t bills = Find("Stack/Loose").Children().size();
+    const Vec2 from = At(0.5f, 0.35f);
+    const struct {
+        const char* Name;
+        Vec2 Way;
+        int Pays;
+    } cases[] = {
+        {"tap", {}, 1}, {"long swipe", {0, 400}, 1}, {"sideways", {80, 4}, 0}, {"down", {0, -80}, 0}};
+    for (const auto& touch : cases) {
+        const double before = Money();
+        Swipes = 0;
+        Drag(from, from + touch.Way, 10);
+        Wait(0.6);
+        EXPECT_EQ(Swipes, touch.Pays) << touch.Name;
+        EXPECT_EQ(Money() > before, touch.Pays > 0) << touch.Name;
+        EXPECT_EQ(Find("Stack/Loose").Children().size(), bills) << touch.Name;
+    }
+}
+
+TEST_F(StackJourney, AHotStreakClearsTheButtonsAwayUntilItEnds) {
+    Begin();
+    for (int i = 0; i < 500 && TheData().Multiplier.Value() < 3; ++i) Swipe();
+    for (int i = 0; i < 6; ++i) Swipe();
+    EXPECT_LT(Find("BottomBar").ScreenBounds().Max.Y, 0);
+    EXPECT_GT(Find("SafeIcon").ScreenBounds().Min.X, At(1, 0).X);
+    EXPECT_LE(Engine::Current().BuildDrawList().Batches.size(), 20U);
+
+    Tap("BottomBar/Business");
+    EXPECT_EQ(StateName(), "ShowMenuState");
+}
+
+TEST_F(StackJourney, TheMoneyGunPaysTwoShotsInThreeAndIgnoresTheHand) {
+    Begin();
+    TheData().MoneyGunTime.SetValue(2.95);
+    Wait(0.5);
+    Swipe();
+    Wait(5);
+    EXPECT_EQ(Shots, 20);
+    EXPECT_EQ(Swipes, 0);
+    EXPECT_EQ(TheData().MoneyGunTime.Value(), 0);
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -1,0 +1,147 @@
+#include "ads/Iron.h"
+#include "core/GameContext.h"
+#include "events/EventJourney.h"
+#include "platform/engine/scene/Object.h"
+
+namespace vellmora {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST_F(EventJourney, AttemptsAreReportedAndTheMainGameComesBack) {
+    Play(SaveBeforeEvent(0).Crystals(5));
+    StartNextEvent(*this);
+    EXPECT_FALSE(IsVisible("Hud"));
+    EXPECT_EQ(Audio.VolumeOf("main_theme"), 0);
+    EXPECT_GT(Audio.VolumeOf("BgIdle"), 0);
+    Answer(*this, WrongAnswer(0, 1));
+    Tap("EventFail/Exit");
+    WaitForEventEnd(*this);
+    EXPECT_EQ(Audio.VolumeOf("BgIdle"), 0);
+    ExpectMainScreenAnswers();
+
+    StartNextEvent(*this);
+    Answer(*this, WrongAnswer(0, 1));
+    Tap("EventFail/Pay");
+    Answer(*this, RightAnswer(0, 1));
+    Tap("EventVictory/Exit");
+    EXPECT_THAT(Reports(),
+                ElementsAre("start event 1 0", "lost scene 1 0", "lost event 1 0", "replay event 1 1",
+                            "lost scene 1 1", "replay scene 1 2", "win event 1 1"));
+}
+
+TEST_F(EventJourney, TheFirstEventStartsByItselfWhenItIsDue) {
+    Play(SaveBeforeEvent(0).With([](Data& data) { data.NeedStartFirstEvent.SetValue(true); }));
+    Answer(*this, WrongAnswer(0, 1));
+    Tap("EventFail/Exit");
+    KillAndRestart();
+    ExpectMainScreenAnswers();
+}
+
+TEST_F(EventJourney, AKillDuringTheOpeningFadeLeavesNothingToResume) {
+    Play(SaveBeforeEvent(0));
+    ChoiceEventsController::Instance->StartCurrentEvent();
+    Wait(0.2);
+    KillAndRestart();
+    ExpectMainScreenAnswers();
+}
+
+TEST_F(EventJourney, OnlyTheFirstPressAfterTheAnswersFirstSecondCounts) {
+    Play(SaveInEvent(0, 1));
+    const auto place = [](int answer) {
+        return FindOnScreen("EventQuestion/Answer" + std::to_string(answer))->ScreenBounds().Center();
+    };
+    Tap("EventIntro/Continue");
+    WaitForVisible("EventQuestion/Answer1");
+    Wait(0.3);
+    TapAt(place(1));
+    Wait(1);
+
+    const Vec2 wrong = place(WrongAnswer(0, 1));
+    TapAt(place(RightAnswer(0, 1)));
+    TapAt(wrong);
+    WaitForVisible("EventVictory");
+    EXPECT_EQ(Audio.Started["Button_choose"], 1);
+}
+
+TEST_F(EventJourney, IncomeAndTheTickKeepTheirPaceThroughAnEvent) {
+    Play(SaveBeforeEvent(0).Level(ItemInfoTypes::Pu, 0, 5));
+    const double perSecond = TheData().PassiveRevenue.Value();
+    const double before = Money();
+    int ticks = 0;
+    ConnectionCollector listening;
+    listening += GameContext::Instance->TickStream.Listen([&ticks] { ++ticks; });
+
+    ChoiceEventsController::Instance->StartCurrentEvent();
+    Wait(30);
+    EXPECT_NEAR((Money() - before) / perSecond, 30, 1);
+    EXPECT_NEAR(ticks, 100, 2);
+}
+
+TEST_F(EventJourney, AMissingCartoonEndsTheEventWithNothingWonOrLost) {
+    Rewrite(R"("PrefabName":"Beach")", R"("PrefabName":"Gone")");
+    Play(SaveInEvent(1, 3));
+    ExpectMainScreenAnswers();
+    EXPECT_THAT(Failures, Contains("Failed to load prefab Gone"));
+    EXPECT_EQ(PointsEarned(), 0);
+    EXPECT_EQ(EventProgress::Current().BestStep(1), 0);
+    EXPECT_FALSE(TheData().EventActiveSaveState.Value());
+}
+
+TEST_F(EventJourney, ASavedEventOrStepThatTheGameNoLongerHasEndsCleanly) {
+    for (const auto& [id, step] : {std::pair{0, 3}, {6, 1}}) {
+        SCOPED_TRACE(id);
+        Play(SaveInEvent(id, step));
+        ExpectMainScreenAnswers();
+        EXPECT_FALSE(EventRuns());
+        EXPECT_EQ(PointsEarned(), 0);
+        EXPECT_EQ(ChoiceEventsController::GetLastEventLevel(), id - 1);
+        EXPECT_FALSE(TheData().EventActiveSaveState.Value());
+    }
+}
+
+class ClosingInterstitial : public EventJourney {
+protected:
+    void SetUp() override {
+        Tune("/BasicAdsInfo/InterstitialCooldown", 1);
+        PlayToVictory(10);
+        Wait(2);
+        ASSERT_TRUE(Iron::Instance->InterstitialAvailable.Value());
+    }
+};
+
+TEST_F(ClosingInterstitial, HoldsTheMainGameBackUntilItIsClosed) {
+    Tap("EventVictory/Exit");
+    Wait(5);
+    EXPECT_FALSE(IsVisible("Hud"));
+    Tap("InterstitialSheet/Close");
+    ExpectMainScreenAnswers();
+}
+
+TEST_F(ClosingInterstitial, SparesAPlayerWhoPaid) {
+    Tap("EventVictory/Pay");
+    WaitForEventEnd(*this);
+    ExpectMainScreenAnswers();
+}
+
+TEST_F(ClosingInterstitial, IsNotWaitedForWhenTheConnectionHasJustDropped) {
+    Tap("EventVictory/Exit");
+    Network.Reachable = false;
+    // As it is until the next poll notices.
+    for (int frame = 0; frame < 15; ++frame, Frame()) Iron::Instance->InterstitialAvailable.SetValue(true);
+    WaitForEventEnd(*this);
+    ExpectMainScreenAnswers();
+}
+
+TEST_F(ClosingInterstitial, IsNotWaitedForWhenItFailsToDisplay) {
+    Services().Ads.FailsToDisplay = true;
+    Tap("EventVictory/Exit");
+    WaitForEventEnd(*this);
+    ExpectMainScreenAnswers();
+}
+
+}  // namespace
+
+}  // namespace vellmora

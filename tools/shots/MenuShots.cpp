@@ -21,6 +21,7 @@ Save MidGame() {
         .Level(Bu, 0, 3)
         .Level(Bu, 1, 1)
         .With([](Data& data) {
+            data.EventsLooped.SetValue(true);
             data.NonConsumableInShop.Set(Pu, 2);
             data.NonConsumableInShop.Set(Bu, 5);
         });
@@ -28,7 +29,7 @@ Save MidGame() {
 
 void OpenTab(Shoot& shoot, ItemInfoTypes tab) {
     TheEvents().AddEvent(TapButton{ButtonClickUtilities::ToButtonClick(tab)});
-    shoot.Wait(1);
+    shoot.Wait(0.7);
 }
 
 void ScrollDown(Shoot& shoot, float notches) {
@@ -48,7 +49,6 @@ const Series Menu("menu", [](Shoot& shoot) {
     OpenTab(shoot, Bu);
     shoot.Snap("menu-buildings");
 
-    TheData().DiscountStarterX3.SetValue({.Type = DiscountType::None});
     OpenTab(shoot, Shop);
     shoot.Snap("menu-shop");
     ScrollDown(shoot, 30);
@@ -56,8 +56,9 @@ const Series Menu("menu", [](Shoot& shoot) {
 
     for (const DiscountType offer : {DiscountType::StarterPack, DiscountType::X3}) {
         OpenTab(shoot, Pu);
-        TheData().DiscountStarterX3.SetValue({DateTime::Max(), offer});
-        TheData().DiscountPrestige.SetValue({DateTime::Max(), DiscountType::Prestige});
+        // Unannounced, or the offers would open their windows.
+        TheData().DiscountStarterX3.Edit() = {DateTime::Max(), offer};
+        TheData().DiscountPrestige.Edit() = {DateTime::Max(), DiscountType::Prestige};
         OpenTab(shoot, Shop);
         ScrollDown(shoot, offer == DiscountType::X3 ? 6 : 1);
         shoot.Snap(offer == DiscountType::X3 ? "menu-shop-x3" : "menu-shop-offers");

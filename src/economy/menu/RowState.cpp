@@ -1,13 +1,14 @@
 #include "economy/menu/RowState.h"
 
 #include "core/data/Data.h"
+#include "core/data/ItemLevelRule.h"
 
 namespace vellmora {
 
 bool IsBuildingOpen(Data& data, int index) {
-    const int current = data.BilletIndex.Value() / MaxBuildingLevel;
-    return index == current ||
-           (index == current + 1 && data.Level(ItemInfoTypes::Bu, current).Value() >= MaxBuildingLevel);
+    const int current = data.BilletIndex.Value() / ItemLevelRule::LevelsPerBuilding;
+    return index == current || (index == current + 1 && data.Level(ItemInfoTypes::Bu, current).Value() >=
+                                                            ItemLevelRule::LevelsPerBuilding);
 }
 
 MenuItemState RowStateOf(Data& data, ItemInfoTypes type, int index) {
@@ -15,7 +16,7 @@ MenuItemState RowStateOf(Data& data, ItemInfoTypes type, int index) {
     const double price = level.Price.Value();
     const double money = data.Money.Value();
     if (type == ItemInfoTypes::Bu) {
-        if (level.Value() >= MaxBuildingLevel) return MenuItemState::MAX_LEVEL;
+        if (level.Value() >= ItemLevelRule::LevelsPerBuilding) return MenuItemState::MAX_LEVEL;
         if (!IsBuildingOpen(data, index)) return MenuItemState::LOCKED;
     } else if (price > money && price >= money + data.MaxReward.Value()) {
         return MenuItemState::LOCKED;

@@ -6,8 +6,6 @@ namespace vellmora {
 
 class Data;
 
-inline constexpr int MaxBuildingLevel = 3;
-
 /// Buildings are raised in order: only the one being upgraded is open, and the next once that is finished.
 bool IsBuildingOpen(Data& data, int index);
 

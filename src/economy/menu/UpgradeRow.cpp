@@ -4,6 +4,7 @@
 #include "core/GameContext.h"
 #include "core/data/Const.h"
 #include "core/data/Data.h"
+#include "core/data/ItemLevelRule.h"
 #include "core/gamedata/Gd.h"
 #include "core/reactive/DispExt.h"
 #include "economy/menu/Element.h"
@@ -38,7 +39,7 @@ std::string GainText(ItemInfoTypes type, const MenuItemLevel& level, double inco
 
 void ShowFigures(Element& row, ItemInfoTypes type, const MenuItemLevel& level, double incomeMod) {
     const bool isBuilding = type == ItemInfoTypes::Bu;
-    if (isBuilding && level.Value() >= MaxBuildingLevel) {
+    if (isBuilding && level.Value() >= ItemLevelRule::LevelsPerBuilding) {
         row.CountText->SetValue("MAX");
         row.ShowDone();
     } else {

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/GameContext.h"
 #include "core/data/Data.h"
+#include "core/data/ItemLevelRule.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "economy/menu/ButtonClickUtilities.h"
@@ -82,7 +83,7 @@ void ShopController::BuyLevel(ItemInfoTypes type, int index) {
     Data& data = TheData();
     MenuItemLevel& level = data.Level(type, index);
     if (type == ItemInfoTypes::Bu &&
-        (level.Value() >= MaxBuildingLevel || (index > 0 && !IsBuildingOpen(data, index))))
+        (level.Value() >= ItemLevelRule::LevelsPerBuilding || (index > 0 && !IsBuildingOpen(data, index))))
         return;
 
     const double price = level.Price.Value();

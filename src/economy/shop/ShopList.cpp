@@ -8,6 +8,7 @@
 #include "core/gamedata/Gd.h"
 #include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/Element.h"
+#include "economy/prestige/PrestigeController.h"
 #include "economy/shop/ShopCells.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Text.h"
@@ -74,9 +75,10 @@ void ShopList::AddOffers(ConnectionCollector& collector) {
     const PurchaseInfo* starter = data.DiscountStarterX3.Value().Type == DiscountType::StarterPack
                                       ? FirstOf(PurchaseCategory::Starterpack)
                                       : nullptr;
-    const PurchaseInfo* prestige = data.DiscountPrestige.Value().Type == DiscountType::Prestige
-                                       ? FirstOf(PurchaseCategory::Prestige)
-                                       : nullptr;
+    // The offer outlasts the deficit that it was made for when the player earns the points meanwhile.
+    const bool prestigeOffered = data.DiscountPrestige.Value().Type == DiscountType::Prestige &&
+                                 Context::Current().Prestige.GetPrestigeDeficit() > 0;
+    const PurchaseInfo* prestige = prestigeOffered ? FirstOf(PurchaseCategory::Prestige) : nullptr;
     if (starter == nullptr && prestige == nullptr) return;
 
     const bool both = starter != nullptr && prestige != nullptr;

@@ -17,7 +17,7 @@ constexpr float TextX = TextLeft + TextWidth / 2;
 constexpr int BoostDots = 5;
 constexpr Color DimInk = Color::Hex(0x5d6485);
 
-constexpr TextStyle TitleStyle = Styles::Inked(46).Wrapped().Aligned(Anchor::Left);
+constexpr TextStyle TitleStyle = Styles::Inked(44).Wrapped().Aligned(Anchor::Left);
 constexpr TextStyle GainStyle = Styles::Inked(40).Colored(Palette::MoneyInk).Aligned(Anchor::Left);
 
 struct RowParts {
@@ -53,7 +53,7 @@ void AddLevels(RowParts& row, Vec2 countAt) {
     ElementWidgets& widgets = row.Widgets;
     widgets.CountImage = &AddImage(row.Tile, "Count", "ui/pill_purple", countAt, {100, 58});
     widgets.CountText = &AddText(widgets.CountImage->Owner(), "Level", {.Size = 34}, {0, 3}, {82, 44});
-    widgets.DoneMark = &AddImage(widgets.Button.Owner(), "Done", "ui/check", {0, 7}, {84, 84});
+    widgets.DoneMark = &AddImage(widgets.Button.Owner(), "Done", "list_info/row_done", {0, 7});
     AddImage(row.Tile, "Sparkle", "ui/sparkle", {-48, 44}, {90, 90}).Owner().SetActive(false);
     widgets.FXAnimator = &row.Tile.Add<Animator>("menu/row");
 }
@@ -93,12 +93,12 @@ Element& AddUpgradeRow(Object& parent, int index) {
     RowParts row =
         AddRow(parent, "Row" + std::to_string(index), "ui/card", {RowWidth, UpgradeRowHeight}, 148, 144);
     row.Tile.Sized(164, 164).Add<Image>("ui/tile");
-    row.Widgets.Title.Owner().At(TextX, 34).Sized(TextWidth, 96);
-    AddGain(row, -38);
+    row.Widgets.Title.Owner().At(TextX, 36).Sized(TextWidth, 88);
+    AddGain(row, -42);
     AddLevels(row, {56, -60});
     AddDimming(row);
 
-    row.Widgets.Banknote = &AddImage(row.Root, "Banknote", "list_info/row_banknote", {TextLeft, -44});
+    row.Widgets.Banknote = &AddImage(row.Root, "Banknote", "list_info/row_banknote", {TextLeft, -48});
     Object& banknote = row.Widgets.Banknote->Owner().Pivoted(Anchor::Left);
     banknote.SetScale(1.25f);
     row.Widgets.BanknoteCount = &banknote.AddChild("Worth")

@@ -1,7 +1,9 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "economy/bars/ResizerFromBanner.h"
 #include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/ListView.h"
+#include "platform/online/AdService.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/MainLayers.h"
 #include "scenes/menu/MenuRows.h"
@@ -33,6 +35,8 @@ CustomScrollRect& AddScrollView(Object& body) {
     Object& view =
         body.AddChild("View").Stretched({PanelMargin, ViewTop, PanelMargin, MainLayers::BottomBarHeight});
     view.ClipsChildren = true;
+    view.Add<ResizerFromBanner>(
+        ResizerFromBanner::Change{.Y = AdService::BannerHeight / 2, .Height = -AdService::BannerHeight});
     Object& content = AddHanging(view, "Content");
     auto& scroll =
         view.Add<CustomScrollRect>(CustomScrollRect::Widgets{content, AddHanging(content, "Items")});
@@ -82,9 +86,9 @@ void BuildMenu(const MainLayers& layers) {
         .Body = body,
         .HeaderImage = header.Add<Image>(),
         .HeaderIcon = AddImage(header, "Icon", {}, {-420, 8}, {136, 136}),
-        .Title = AddText(header, "Title", Styles::Title.Aligned(Anchor::Left), {20, 36}, {700, 80}),
+        .Title = AddText(header, "Title", Styles::Title.Aligned(Anchor::Left), {24, 30}, {700, 80}),
         .TitleDesc =
-            AddText(header, "Subtitle", Styles::Inked(33).Aligned(Anchor::Left), {24, -30}, {708, 46}),
+            AddText(header, "Subtitle", Styles::Inked(33).Aligned(Anchor::Left), {20, -36}, {700, 46}),
         .Close = AddIconButton(header, "Close", "red", "ui/close", {442, 6}, 120),
         .DonateItem = boost,
         .WatchVideoItem = video,

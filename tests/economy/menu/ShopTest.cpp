@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "ads/AdsController.h"
+#include "core/routines/Coroutines.h"
+#include "economy/menu/MenuJourney.h"
+#include "economy/shop/ShopController.h"
+
+namespace vellmora {
+
+namespace {
+
+class ShopTab : public MenuJourney {
+protected:
+    /// Shows the shop afresh, with these offers running; unannounced, or they would open their windows.
+    void ReopenWith(DiscountType starterOrX3, DiscountType prestige) {
+        Open("Business");
+        TheData().DiscountStarterX3.Edit() = {DateTime::Max(), starterOrX3};
+        TheData().DiscountPrestige.Edit() = {DateTime::Max(), prestige};
+        Open("Shop");
+    }
+
+    void ScrollToAndTap(const std::string& cell) {
+        const std::string button = "Menu/" + cell + "/Button";
+        for (int notch = 0; notch < 40 && !CanTap(button); ++notch) Wheel(At(0.5f, 0.4f), -1);
+        Tap(button);
+    }
+
+    static bool Offers(const std::string& id) {
+        return ListView::Instance->GetElementInShopByID(id) != nullptr;
+    }
+};
+
+TEST_F(ShopTab, OffersAreListedOnlyWhileTheyRunAndBlocksAreReused) {
+    StartOn("Shop");
+    ReopenWith(DiscountType::None, DiscountType::Prestige);
+    EXPECT_FALSE(Offers("prestige_forcrystals")) << "no points are missing yet";
+
+    TheData().EventsLooped.SetValue(true);
+    ReopenWith(DiscountType::StarterPack, DiscountType::Prestige);
+    EXPECT_TRUE(IsVisible("Menu/starterpack"));
+    EXPECT_TRUE(IsVisible("Menu/prestige_pack"));
+    const auto blocks = FindOnScreen("Menu/View")->Find("Items")->Children().size();
+
+    ReopenWith(DiscountType::None, DiscountType::None);
+    EXPECT_FALSE(Offers("com.quarnix.vellmora.starterpack"));
+    EXPECT_FALSE(Offers("prestige_forcrystals"));
+    EXPECT_TRUE(CanTap("Menu/crystals_1/Button"));
+    EXPECT_FALSE(IsVisible("Menu/crystals_1/X3"));
+    EXPECT_EQ(FindOnScreen("Menu/View")->Find("Items")->Children().size(), blocks);
+}
+
+TEST_F(ShopTab, ThePrestigeRowOpensItsOffer) {
+    StartOn("Shop");
+    TheData().EventsLooped.SetValue(true);
+    ReopenWith(DiscountType::None, DiscountType::Prestige);
+    Tap("Menu/prestige_pack");
+    EXPECT_EQ(StateName(), "ShowDiscountWindowState");
+}
+
+TEST_F(ShopTab, ACrystalPackPaysThreefoldDuringTheSale) {
+    StartOn("Shop", Save().Crystals(0));
+    ReopenWith(DiscountType::X3, DiscountType::None);
+    EXPECT_TRUE(IsVisible("Menu/crystals_1/X3"));
+    Tap("Menu/crystals_1");
+    Tap("StoreSheet/Buy");
+    Wait(1);
+    KillAndRestart();
+    EXPECT_EQ(Crystals(), 300);
+    EXPECT_FALSE(TheData().AdsAvailable.Value());
+}
+
+TEST_F(ShopTab, BoostersAndCashAreBoughtWhileTheCrystalsLast) {
+    StartOn("Shop", Save().Crystals(30));
+    ScrollToAndTap("booster_stocks");
+    EXPECT_EQ(StateName(), "InappEffectBoosterState");
+    EXPECT_EQ(TheData().BoosterCount.at(BoosterType::Stocks).Value(), 3);
+    WaitForState("ShowMenuState");
+
+    const double reward = 10 * TheData().BaseReward.Value();
+    ScrollToAndTap("cash_briefcase");
+    EXPECT_EQ(Money(), reward);
+    EXPECT_EQ(Crystals(), 0);
+    WaitForState("ShowMenuState");
+
+    ScrollToAndTap("cash_briefcase");
+    EXPECT_EQ(StateName(), "SuggestInAppState");
+    EXPECT_EQ(Money(), reward);
+}
+
+TEST_F(ShopTab, TheVideoRowIsGreyAndCountsDownDuringTheCooldown) {
+    StartOn("Shop");
+    const Element& video = *FindOnScreen("Menu/Video")->Get<Element>();
+    ASSERT_TRUE(RunUntil([&video] { return !video.IsGray(); }, 3));
+    TheCoroutines().Execute(Context::Current().Ads.AdTimer().Run(3));
+    Wait(1.5);
+    EXPECT_TRUE(video.IsGray());
+    EXPECT_THAT(TextOf("Menu/Video/Price"), testing::MatchesRegex("00:0[12]"));
+    Wait(3);
+    EXPECT_FALSE(video.IsGray());
+    EXPECT_EQ(TextOf("Menu/Video/Price"), "Free");
+}
+
+TEST_F(ShopTab, TheNoAdsProductEndsTheAdsForGood) {
+    StartOn("Shop");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("AdBanner/Strip"); }));
+    Context::Current().Shop.HandleInAppPurchase("com.quarnix.vellmora.removeads");
+    for (int run = 0; run < 2; ++run, KillAndRestart()) {
+        Wait(5);
+        EXPECT_FALSE(TheData().AdsAvailable.Value());
+        EXPECT_FALSE(IsVisible("AdBanner/Strip"));
+    }
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -21,6 +21,8 @@ Usage: ./run.sh [command]
   build         build build/release/vellmora
   test [args]   build with sanitizers and run every test; args go to ctest
   shots         render the screens and the contact sheets of the art
+  bench         time the frames of the main screen
+  soak          the long form of the random player and the fuzzers
   format        format the sources
   format-check  fail when a source is not formatted
 END
@@ -84,6 +86,21 @@ cmd_test() {
 cmd_shots() {
     build release shots contact_sheets
     build/release/shots "$@"
+}
+
+cmd_bench() {
+    build release bench
+    build/release/bench
+}
+
+# A hundred hours of random play, then five minutes for each fuzzer.
+cmd_soak() {
+    build test journeys_tests fuzzers
+    local shards
+    shards=$(nproc)
+    seq 0 $((shards - 1)) | VELLMORA_SOAK_SEEDS=200 VELLMORA_SOAK_MINUTES=30 GTEST_TOTAL_SHARDS=$shards \
+        xargs -P "$shards" -I{} env GTEST_SHARD_INDEX={} build/test/journeys_tests --gtest_brief=1
+    printf '%s\n' build/test/fuzz_* | xargs -P "$shards" -I{} tests/fuzz/fuzz.sh {} -max_total_time=300
 }
 
 cmd_format() {

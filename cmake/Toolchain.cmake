@@ -21,10 +21,6 @@ if(MOLD)
 endif()
 
 # Designated initialisers leave out the fields whose defaults are wanted.
-if(CMAKE_BINARY_DIR MATCHES "/dev$")
-    add_link_options(-Wl,--warn-unresolved-symbols)
-endif()
-
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers)
 if(VELLMORA_WERROR)
     add_compile_options(-Werror)

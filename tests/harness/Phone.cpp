@@ -133,6 +133,7 @@ void Phone::Resume() {
 }
 
 void Phone::Frame(float seconds) {
+    ++_framesRun;
     PassTime(seconds);
     if (_process->Engine.IsMinimised()) {
         _process->Engine.PumpInput();

@@ -57,6 +57,8 @@ public:
     bool IsRunning() const { return _process != nullptr; }
 
     void Frame(float seconds = FrameSeconds);
+    /// Across restarts.
+    std::uint64_t FramesRun() const { return _framesRun; }
     void Wait(double seconds);
     /// Runs frames until the condition holds. False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
@@ -73,6 +75,7 @@ private:
 
     std::unique_ptr<ScratchFolder> _folder;
     std::unique_ptr<Process> _process;
+    std::uint64_t _framesRun = 0;
 };
 
 }  // namespace vellmora

@@ -96,7 +96,7 @@ Image& AddProgressBar(Object& parent, std::string name, Vec2 at, Vec2 size, Colo
 }
 
 Object& AddSpinner(Object& parent, Vec2 at, float size) {
-    return AddImage(parent, "Spinner", "ui/spinner", at, {size, size}).Owner().Add<Turning>(360).Owner();
+    return AddImage(parent, "Spinner", "ui/spinner", at, {size, size}).Owner().Add<Turning>(90).Owner();
 }
 
 Object& AddRays(Object& parent, Vec2 at, float size) {

@@ -54,6 +54,8 @@ const Series Menu("menu", [](Shoot& shoot) {
     ScrollDown(shoot, 30);
     shoot.Snap("menu-shop-end");
 
+    // The prestige offer takes its price from the last event won.
+    TheData().EventsLastPlayedScenes.Edit().front() = 99;
     for (const DiscountType offer : {DiscountType::StarterPack, DiscountType::X3}) {
         OpenTab(shoot, Pu);
         // Unannounced, or the offers would open their windows.

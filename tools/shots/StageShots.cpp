@@ -16,6 +16,7 @@ const Series Early("main-early", [](Shoot& shoot) {
 const Series Late("main-late", [](Shoot& shoot) {
     Save save = Save().PastTutorial().Money(128495034).Crystals(1200);
     for (int i = 0; i < 9; ++i) save.Level(ItemInfoTypes::Bu, i, 3).Level(ItemInfoTypes::Pu, i, 10);
+    save.With([](Data& data) { data.TutorialPrestigeCompleted.SetValue(true); });
     shoot.Start(save);
     TheData().StockTime.SetValue(60);
     shoot.Wait(3);
@@ -23,6 +24,10 @@ const Series Late("main-late", [](Shoot& shoot) {
     for (int i = 0; i < 500 && TheData().Multiplier.Value() < 3; ++i) shoot.Swipe();
     for (int i = 0; i < 4; ++i) shoot.Swipe();
     shoot.Snap("main-streak");
+    TheData().JackpotTime.SetValue(10);
+    TheData().MoneyGunTime.SetValue(10);
+    shoot.Wait(3);
+    shoot.Snap("main-boosted");
 });
 
 const Series Safe("safe", [](Shoot& shoot) {

@@ -51,6 +51,22 @@ TEST_F(PrestigeJourney, ALockedWindowNeitherSellsNorCloses) {
     WaitForState("GameState");
 }
 
+TEST_F(PrestigeJourney, PointsThatNoEventPaidAreCutOnceToHalfALevel) {
+    Start(Save().PastTutorial().With([](Data& data) {
+        data.PrestigePoints.SetValue(900);
+        data.OldPlayerPrestigeConvert.SetValue(false);
+    }));
+    const PrestigeController& prestige = Context::Current().Prestige;
+    const double dearer = std::max(prestige.GetItemCost(PrestigeItemType::Income),
+                                   prestige.GetItemCost(PrestigeItemType::Booster));
+    EXPECT_EQ(TheData().PrestigePoints.Value(), std::floor(dearer / 2));
+
+    TheData().PrestigePoints.SaveWithCheck(900);
+    Frame();
+    KillAndRestart();
+    EXPECT_EQ(TheData().PrestigePoints.Value(), 900);
+}
+
 }  // namespace
 
 }  // namespace vellmora

@@ -1,4 +1,5 @@
 #include "economy/safe/SafeAccrual.h"
+#include "economy/safe/SafeIconController.h"
 #include "harness/Journey.h"
 
 namespace vellmora {
@@ -33,6 +34,13 @@ TEST_F(SafeJourney, ATrueClockEarnsTheWholeNightAndACrashDoesNotLoseIt) {
     EXPECT_NEAR(HoursCreditedAfter(10), 10, 0.01);
     KillAndRestart();
     EXPECT_GE(TheData().SafeMoney.Value(), 10);
+}
+
+TEST_F(SafeJourney, DoubleProfitThatRanWhileAwayIsCreditedOnce) {
+    Begin();
+    SafeIconController::Instance->SetDoubleProfitTime(Hour);
+    EXPECT_NEAR(HoursCreditedAfter(2), 3, 0.01);
+    EXPECT_NEAR(HoursCreditedAfter(2), 2, 0.01);
 }
 
 TEST_F(SafeJourney, AClockSetForwardEarnsNothing) {

@@ -66,6 +66,19 @@ TEST_F(StackJourney, TheMoneyGunPaysTwoShotsInThreeAndIgnoresTheHand) {
     EXPECT_EQ(TheData().MoneyGunTime.Value(), 0);
 }
 
+TEST_F(StackJourney, TheBusiestScreenTakesAtMostTwentyDrawCalls) {
+    Begin();
+    for (DbValue<double>* time : {&TheData().JackpotTime, &TheData().MoneyGunTime, &TheData().StockTime})
+        time->SetValue(10);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        most = std::max(most, Engine::Current().BuildDrawList().Batches.size());
+    }
+    RecordProperty("DrawCalls", static_cast<int>(most));
+    EXPECT_LE(most, 20U);
+}
+
 }  // namespace
 
 }  // namespace vellmora

@@ -25,7 +25,7 @@ void AddTarget(Object& body, int index, const std::string& sprite, Action onTapp
     auto& button = tile.Add<Button>();
     button.Clicked.Add([&tile, &button, &picture, onTapped = std::move(onTapped)] {
         button.Interactable = false;
-        tile.Get<Image>()->SetSprite("ui/button_green");
+        tile.Get<Image>()->SetSprite("ui/button_gold");
         picture.SetSprite("ui/check");
         picture.Owner().SetScale(0.3f);
         Tween::Scale(picture.Owner(), 0.8f, 0.25f).SetEase(Ease::OutBack);

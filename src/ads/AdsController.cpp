@@ -128,6 +128,8 @@ Routine AdsController::AdsWaiting() {
     const int cooldown = TheGd().BasicAdsInfo.RewardCooldown;
     TheData().WatchAdTimerStartTime.SetValue(Time::Now());
     TheData().WatchAdTimerEndTime.SetValue(Time::Now().AddSeconds(cooldown));
+    // Or killing the game after a video would skip the cooldown.
+    TheData().WatchAdTimerEndTime.ForceSetSave();
     co_await _adTimer.Run(cooldown);
 }
 

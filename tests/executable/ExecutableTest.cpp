@@ -40,7 +40,8 @@ protected:
                    ReadFile(Home / "vellmora/journal/analytics.jsonl").value_or("").find("Session start") !=
                        std::string::npos;
         });
-        return !game.HasEnded() && !Document("sessionId").empty();
+        // The save is committed at the end of the frame that wrote the journal.
+        return !game.HasEnded() && Eventually([this] { return !Document("sessionId").empty(); });
     }
 
     std::string Xdotool(Process::Words arguments) const {

@@ -13,7 +13,8 @@ SoundHandler::SoundHandler() {
 void SoundHandler::Fill(Table& table, const std::string& folder) {
     const std::string prefix = folder + "/";
     for (const std::string& file : Device().Resources.List(folder)) {
-        if (file.ends_with(".ogg")) table[file.substr(0, file.rfind('.'))] = prefix + file;
+        const std::string name = file.substr(0, file.rfind('.'));
+        if (file.ends_with(".ogg")) table[name] = prefix + name;
     }
 }
 

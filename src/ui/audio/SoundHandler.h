@@ -10,7 +10,8 @@ class SoundHandler {
 public:
     SoundHandler();
 
-    /// The resource path; null when neither the game nor the running choice event has such a sound.
+    /// The resource path without its ending; null when neither the game nor the running choice event has such
+    /// a sound.
     const std::string* GetClip(const std::string& clipName) const;
 
     /// The sounds that all choice events share, and those of one.

@@ -85,12 +85,10 @@ TEST_F(Executable, AClickAcceptsTheTermsAndASignalEndsTheGameSaved) {
     const std::string window = Window();
     EXPECT_THAT(Xdotool({"getwindowgeometry", window}), HasSubstr("540x960"));
 
-    // Down the middle of the lower half, so that the button may move.
+    // Again and again, since the curtain and the opening window swallow the first clicks.
     const auto accepted = [this] { return Document("license_accept").find("true") != std::string::npos; };
-    int clicks = 0;
     ASSERT_TRUE(Eventually([&] {
-        const int y = 480 + 40 * (clicks++ % 10);
-        Xdotool({"mousemove", "--window", window, "270", std::to_string(y), "click", "1"});
+        Xdotool({"mousemove", "--window", window, "270", "755", "click", "1"});
         return Eventually(accepted, 300ms);
     }));
 

@@ -27,7 +27,8 @@ std::string TwoUnitsText(TimeSpan left) {
     const std::int64_t seconds = WholeSeconds(left);
     const bool hours = seconds >= 3600;
     const std::int64_t smallUnits = hours ? seconds / 60 : seconds;
-    return fmt::format("{}{}:{:02}{}", smallUnits / 60, Localize(hours ? "hour" : "min"), smallUnits % 60, Localize(hours ? "min" : "sec"));
+    return fmt::format("{}{}:{:02}{}", smallUnits / 60, Localize(hours ? "hour" : "min"), smallUnits % 60,
+                       Localize(hours ? "min" : "sec"));
 }
 
 std::string HoursAndMinutesText(TimeSpan left) {
@@ -35,4 +36,4 @@ std::string HoursAndMinutesText(TimeSpan left) {
     return fmt::format("{}{}: {}{}", minutes / 60, Localize("hour"), minutes % 60, Localize("min"));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -19,4 +19,4 @@ std::string TwoUnitsText(TimeSpan left);
 /// "23h: 5m", rounded up to the minute.
 std::string HoursAndMinutesText(TimeSpan left);
 
-} // namespace vellmora
+}  // namespace vellmora

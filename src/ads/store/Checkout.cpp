@@ -25,4 +25,4 @@ Routine Checkout(std::string productId, bool* bought) {
     while (!answered) co_await NextFrame();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -10,4 +10,4 @@ namespace vellmora {
 /// without internet the player gets a toast instead.
 Routine Checkout(std::string productId, bool* bought);
 
-} // namespace vellmora
+}  // namespace vellmora

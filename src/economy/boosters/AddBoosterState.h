@@ -21,4 +21,4 @@ private:
     BoosterType _booster;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -25,4 +25,4 @@ private:
     bool _wanted = false;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -9,4 +9,4 @@ bool IsOnMainScreen();
 /// The two boosters that the player plays along with, and that no window should interrupt.
 bool IsJackpotOrGunRunning();
 
-} // namespace vellmora
+}  // namespace vellmora

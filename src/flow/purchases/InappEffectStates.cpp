@@ -26,8 +26,9 @@ Routine InappEffectMoneyState::OnEnter(EntryArgs /*args*/) {
 
 Routine InappEffectBoosterState::OnEnter(EntryArgs /*args*/) {
     Sounder::Play("buy_boosters");
-    co_await InappEffectController::Instance->Show(InappEffectType::Booster, std::to_string(_addit), _sprite, _sprite2, std::to_string(_addit2));
+    co_await InappEffectController::Instance->Show(InappEffectType::Booster, std::to_string(_addit), _sprite,
+                                                   _sprite2, std::to_string(_addit2));
     GoTo(AfterEffect(_state));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -23,14 +23,16 @@ void OpenConfirmation(const StoreListing& listing, Action buy, Action cancel) {
     sheet.Body().AddChild("Picture").At(0, 160).Sized(230, 230).Add<Image>(listing.Picture);
     sheet.AddText("Product", listing.Title, 52, -5, 80);
     sheet.AddText("Price", listing.ListPrice.Text(), 72, -95, 90);
-    sheet.AddText("Free", InSystemLanguage("No real money is charged.", "Настоящие деньги не списываются."), 40, -195, 70);
+    sheet.AddText("Free", InSystemLanguage("No real money is charged.", "Настоящие деньги не списываются."),
+                  40, -195, 70);
     sheet.AddDismissButton("Cancel", InSystemLanguage("Cancel", "Отмена"));
     sheet.AddButton("Buy", InSystemLanguage("Buy", "Купить"), "ui/button_green", std::move(buy));
 }
 
 }  // namespace
 
-void LocalStore::Initialize(std::vector<StoreListing> listings, std::function<void(const std::optional<Prices>&)> answer) {
+void LocalStore::Initialize(std::vector<StoreListing> listings,
+                            std::function<void(const std::optional<Prices>&)> answer) {
     std::optional<Prices> prices;
     if (IsReachable()) {
         _listings = std::move(listings);
@@ -47,7 +49,8 @@ void LocalStore::Buy(const std::string& id, std::function<void(const std::option
         Engine::Current().Post(fail);
         return;
     }
-    OpenConfirmation(*listing, WhileAlive([this, answer, price = listing->ListPrice] { answer(Charge(price)); }), fail);
+    OpenConfirmation(*listing,
+                     WhileAlive([this, answer, price = listing->ListPrice] { answer(Charge(price)); }), fail);
 }
 
 bool LocalStore::IsReachable() const {
@@ -61,4 +64,4 @@ std::optional<StoreReceipt> LocalStore::Charge(const Price& price) {
     return StoreReceipt{.OrderId = RandomId(OrderIdLength), .Paid = price, .PaidInUsd = price.Amount};
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -16,7 +16,8 @@ public:
     /// How many purchases have gone through.
     int Sales() const { return _sales; }
 
-    void Initialize(std::vector<StoreListing> listings, std::function<void(const std::optional<Prices>&)> answer) override;
+    void Initialize(std::vector<StoreListing> listings,
+                    std::function<void(const std::optional<Prices>&)> answer) override;
     void Buy(const std::string& id, std::function<void(const std::optional<StoreReceipt>&)> answer) override;
 
 private:
@@ -27,4 +28,4 @@ private:
     int _sales = 0;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -48,7 +48,9 @@ UIDiscountWindows::StarterWindow AddStarterPanel(Object& window) {
 WindowBase AddX3Panel(Object& window) {
     Object& panel = AddWindow(window, "CrystalsX3", {PanelWidth, 960}, "Offer.X3_Title").Root;
     AddText(panel, "Description", Styles::Body, {0, -130}, {780, 170}, "Offer.X3_Info");
-    return Furnish(panel, "offers/crystals_x3", AddButton(panel, "ToShop", "gold", {0, -310}, {520, 150}, "Offer.X3_Button", "ui/tab_shop"));
+    return Furnish(
+        panel, "offers/crystals_x3",
+        AddButton(panel, "ToShop", "gold", {0, -310}, {520, 150}, "Offer.X3_Button", "ui/tab_shop"));
 }
 
 PrestigeWindow::Bar AddVideoBar(Object& panel, int videos, Vec2 at, float width) {
@@ -56,7 +58,8 @@ PrestigeWindow::Bar AddVideoBar(Object& panel, int videos, Vec2 at, float width)
     const float pitch = width / static_cast<float>(videos);
     for (int video = 0; video < videos; ++video) {
         const float x = (static_cast<float>(video) + 0.5f) * pitch - width / 2;
-        bar.Segments.push_back(&AddProgressBar(bar.Root, "Segment" + std::to_string(video), {x, 0}, {pitch - 8, 44}).Owner());
+        bar.Segments.push_back(
+            &AddProgressBar(bar.Root, "Segment" + std::to_string(video), {x, 0}, {pitch - 8, 44}).Owner());
     }
     return bar;
 }
@@ -65,8 +68,10 @@ PrestigeWindow AddPrestigePanel(Object& window) {
     Object& panel = AddWindow(window, "PrestigeOffer", {PanelWidth, 1120}, "prestige_pack").Root;
     AddText(panel, "Description", Styles::Body, {0, -165}, {780, 130}, "Offer.Prestige_Info");
     const ButtonParts video = AddButton(panel, "Video", "green", {-205, -390}, {380, 150}, {}, "ui/video");
-    return {.Base = Furnish(panel, "offers/prestige_offer", AddButton(panel, "Buy", "gold", {205, -390}, {380, 150})),
-            .RewardText = AddText(panel, "Reward", Styles::Outlined(96).Colored(Palette::Pink), {0, -25}, {700, 120}),
+    return {.Base = Furnish(panel, "offers/prestige_offer",
+                            AddButton(panel, "Buy", "gold", {205, -390}, {380, 150})),
+            .RewardText =
+                AddText(panel, "Reward", Styles::Outlined(96).Colored(Palette::Pink), {0, -25}, {700, 120}),
             .AdButton = video.Button,
             .AdButtonText = video.Label,
             .LoadBar = AddButtonSpinner(video),
@@ -82,10 +87,11 @@ DiscountIconController::Icon AddOfferIcon(Object& column, std::string name, std:
 
 void BuildDiscounts(const MainLayers& layers) {
     Object& window = layers.Windows.AddChild("Discount");
-    window.Add<UIDiscountWindows>(UIDiscountWindows::Widgets{window, AddStarterPanel(window), AddX3Panel(window), AddPrestigePanel(window)});
+    window.Add<UIDiscountWindows>(UIDiscountWindows::Widgets{window, AddStarterPanel(window),
+                                                             AddX3Panel(window), AddPrestigePanel(window)});
     layers.Controllers.Add<DiscountIconController>(DiscountIconController::Widgets{
         AddOfferIcon(layers.RightColumn, "StarterPackIcon", "ui/side_starter_pack"),
         AddOfferIcon(layers.RightColumn, "CrystalsX3Icon", "ui/side_crystals_x3")});
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -34,27 +34,29 @@ UIDoubleProfitWindow& AddDoubleProfitWindow(Object& layer) {
     Text& time = AddText(running, "Time", Styles::Outlined(46), {0, -28}, {400, 64});
 
     Text& description = AddText(window, "Description", Styles::Body, {0, -215}, {780, 140});
-    const ButtonParts video = AddButton(window, "Video", "green", {-205, -400}, {380, 150}, "free", "ui/video");
+    const ButtonParts video =
+        AddButton(window, "Video", "green", {-205, -400}, {380, 150}, "free", "ui/video");
     const ButtonParts crystals = AddButton(window, "Crystals", "gold", {205, -400}, {380, 150});
-    return window.Add<UIDoubleProfitWindow>(UIDoubleProfitWindow::Widgets{
-        .Window = window,
-        .CloseButton = AddCloseButton(window),
-        .AdsButton = video.Button,
-        .DownloadBar = AddButtonSpinner(video),
-        .CrystalButton = crystals.Button,
-        .CrystalButtonImage = crystals.Plate,
-        .CrystalButtonText = crystals.Label,
-        .DescriptionText = description,
-        .RemainingTimeText = time,
-        .SliderImage = slider,
-        .EmptyBar = idle,
-        .BigBar = running});
+    return window.Add<UIDoubleProfitWindow>(
+        UIDoubleProfitWindow::Widgets{.Window = window,
+                                      .CloseButton = AddCloseButton(window),
+                                      .AdsButton = video.Button,
+                                      .DownloadBar = AddButtonSpinner(video),
+                                      .CrystalButton = crystals.Button,
+                                      .CrystalButtonImage = crystals.Plate,
+                                      .CrystalButtonText = crystals.Label,
+                                      .DescriptionText = description,
+                                      .RemainingTimeText = time,
+                                      .SliderImage = slider,
+                                      .EmptyBar = idle,
+                                      .BigBar = running});
 }
 
 }  // namespace
 
 void BuildDoubleProfit(const MainLayers& layers) {
-    layers.Controllers.Add<ControllerDoubleProfit>(AddDial(layers.RightColumn), AddDoubleProfitWindow(layers.Windows));
+    layers.Controllers.Add<ControllerDoubleProfit>(AddDial(layers.RightColumn),
+                                                   AddDoubleProfitWindow(layers.Windows));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -16,7 +16,8 @@ UIAdOffWindow::Widgets AddNoAdsWindows(Object& layer) {
     badge.Rotation = -12;
     AddText(badge, "Label", Styles::Outlined(56), {}, {160, 80}).SetValue("-50%");
     AddText(offer, "Description", Styles::Body, {0, -85}, {780, 140}, "removeads_descr");
-    Text& oldPrice = AddText(offer, "OldPrice", Styles::Inked(54).Colored(Palette::QuietInk), {0, -220}, {500, 70});
+    Text& oldPrice =
+        AddText(offer, "OldPrice", Styles::Inked(54).Colored(Palette::QuietInk), {0, -220}, {500, 70});
     const ButtonParts buy = AddButton(offer, "Buy", "gold", {0, -350}, {480, 150});
     Text& timer = AddOfferTimer(offer, {0, -516});
     Object& once = AddImage(offer, "Once", "ui/pill_purple", {0, -516}, {620, 84}).Owner();
@@ -47,9 +48,10 @@ void BuildNoAdsOffer(const MainLayers& layers) {
     // Both views work while their objects are off: the icon's countdown during a choice event, the window's
     // purchase between its two panels.
     const SideIconParts parts = AddSideIcon(layers.RightColumn, "NoAdsIcon", "ui/side_no_ads");
-    auto& icon = layers.Controllers.Add<UIAdOffIcon>(UIAdOffIcon::Widgets{parts.Root, parts.Button, parts.Label});
+    auto& icon =
+        layers.Controllers.Add<UIAdOffIcon>(UIAdOffIcon::Widgets{parts.Root, parts.Button, parts.Label});
     auto& window = layers.Controllers.Add<UIAdOffWindow>(AddNoAdsWindows(layers.Windows));
     layers.Controllers.Add<ControllerAdOffWindow>(icon, window);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

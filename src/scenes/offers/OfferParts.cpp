@@ -14,4 +14,4 @@ Object& AddButtonSpinner(const ButtonParts& button) {
     return cover.Owner();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

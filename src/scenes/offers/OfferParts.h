@@ -16,4 +16,4 @@ Text& AddOfferTimer(Object& parent, Vec2 at);
 /// A spinner on a plate that hides the button's own face.
 Object& AddButtonSpinner(const ButtonParts& button);
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -14,4 +14,4 @@ void BuildOffers(const MainLayers& layers) {
     BuildShortageWindows(layers);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -7,4 +7,4 @@ struct MainLayers;
 /// The store's door, the offers with their icons, and the windows that answer a shortfall.
 void BuildOffers(const MainLayers& layers);
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -12,8 +12,10 @@ void AddSuggestion(Object& layer) {
     const WindowParts window = AddWindow(layer, "Suggest", {900, 960});
     Object& card = AddImage(window.Root, "Card", "ui/card_gold", {0, 135}, {790, 460}).Owner();
     AddRays(card, {-205, 0}, 360);
-    const ButtonParts offerwall = AddButton(window.Root, "BalanceOfferwall", "green", {-205, -335}, {380, 150}, "Suggest.BalanceOfferwall", "ui/side_offerwall");
-    const ButtonParts otherOfferwall = AddButton(window.Root, "PayoutOfferwall", "green", {205, -335}, {380, 150}, "Suggest.PayoutOfferwall", "ui/gift");
+    const ButtonParts offerwall = AddButton(window.Root, "BalanceOfferwall", "green", {-205, -335},
+                                            {380, 150}, "Suggest.BalanceOfferwall", "ui/side_offerwall");
+    const ButtonParts otherOfferwall = AddButton(window.Root, "PayoutOfferwall", "green", {205, -335},
+                                                 {380, 150}, "Suggest.PayoutOfferwall", "ui/gift");
     AddText(window.Root, "Hint", Styles::Note, {0, -180}, {780, 100}, "Suggest.Offerwalls");
     // Only drawn as a button: the whole card takes the tap.
     Image& plate = AddImage(card, "Buy", "list_info/bar_button_premium", {180, -115}, {360, 140});
@@ -57,4 +59,4 @@ void BuildShortageWindows(const MainLayers& layers) {
     layers.Controllers.Add<ControllerAddCrystals>(AddCrystalsOffer(layers.Windows));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

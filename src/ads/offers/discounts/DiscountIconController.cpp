@@ -20,7 +20,8 @@ void Wire(const DiscountIconController::Icon& icon, StatePtr (ShowDiscountWindow
     icon.Root.SetActive(false);
     icon.Button.Clicked.Add([prepare] {
         const StatePtr current = TheFsm().CurrentState;
-        if (current->Is<GameState>()) current->GoTo(std::invoke(prepare, std::make_shared<ShowDiscountWindowState>()));
+        if (current->Is<GameState>())
+            current->GoTo(std::invoke(prepare, std::make_shared<ShowDiscountWindowState>()));
     });
 }
 
@@ -45,7 +46,8 @@ void DiscountIconController::Enable(bool state) {
 }
 
 void DiscountIconController::Start() {
-    _connections += TheData().DiscountStarterX3.Bind([this](const DiscountElement& discount) { DiscountTimerStarter(discount); });
+    _connections += TheData().DiscountStarterX3.Bind(
+        [this](const DiscountElement& discount) { DiscountTimerStarter(discount); });
 }
 
 void DiscountIconController::DiscountTimerStarter(const DiscountElement& discount) {
@@ -57,4 +59,4 @@ void DiscountIconController::DiscountTimerStarter(const DiscountElement& discoun
     _coroStarter = StartRoutine(UpdateTime(&icon.Time, discount.EndDate));
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -32,7 +32,9 @@ PrestigeController& Prestige() {
 StatePtr ShowDiscountWindowState::SetStarterPackParameters() {
     _container.reset();
     if (const PurchaseInfo* pack = StarterPackProduct()) {
-        _container = {TheData().DiscountStarterX3.Value().EndDate, DiscountWindowStarterContainer{.BoosterCount = pack->Amount2, .CrystalsCount = pack->Amount}};
+        _container = {
+            TheData().DiscountStarterX3.Value().EndDate,
+            DiscountWindowStarterContainer{.BoosterCount = pack->Amount2, .CrystalsCount = pack->Amount}};
     }
     return shared_from_this();
 }
@@ -45,8 +47,11 @@ StatePtr ShowDiscountWindowState::SetX3parameters() {
 StatePtr ShowDiscountWindowState::SetPrestigeParameters(bool manualOpen) {
     _container.reset();
     if (const double deficit = Prestige().GetPrestigeDeficit(); deficit > 0) {
-        _container = {TheData().DiscountPrestige.Value().EndDate,
-                      DiscountWindowPrestigeContainer{.Reward = deficit, .CrystalsCost = Prestige().GetDiscountCrystalCost(deficit), .ManualOpen = manualOpen}};
+        _container = {
+            TheData().DiscountPrestige.Value().EndDate,
+            DiscountWindowPrestigeContainer{.Reward = deficit,
+                                            .CrystalsCost = Prestige().GetDiscountCrystalCost(deficit),
+                                            .ManualOpen = manualOpen}};
     }
     return shared_from_this();
 }
@@ -57,7 +62,8 @@ Routine ShowDiscountWindowState::OnEnter(EntryArgs /*args*/) {
         ClickClose();
         co_return;
     }
-    if (Shows<DiscountWindowPrestigeContainer>()) Context::Current().Logic.ResetDeferredShowDiscount(DiscountType::Prestige);
+    if (Shows<DiscountWindowPrestigeContainer>())
+        Context::Current().Logic.ResetDeferredShowDiscount(DiscountType::Prestige);
 
     const auto self = std::static_pointer_cast<ShowDiscountWindowState>(shared_from_this());
     UIDiscountWindows& window = *UIDiscountWindows::Instance;
@@ -97,7 +103,8 @@ void ShowDiscountWindowState::AdRewardAction() {
 void ShowDiscountWindowState::BuyStarterPack() {
     if (std::exchange(_starterPackOrdered, true)) return;
     const auto self = std::static_pointer_cast<ShowDiscountWindowState>(shared_from_this());
-    PurchaseState::BuyInPlace(StarterPackProduct()->PlatformID(),
+    PurchaseState::BuyInPlace(
+        StarterPackProduct()->PlatformID(),
         [self] { TheCoroutines().Execute(self->CloseAfterPurchase().Holding(self)); },
         [self] { self->_starterPackOrdered = false; });
 }
@@ -114,7 +121,8 @@ void ShowDiscountWindowState::OpenShop() {
 
 void ShowDiscountWindowState::BuyPrestige() {
     Hide(false);
-    Context::Current().Shop.HandleInnerShopPurchase({.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = PrestigeProduct(), .Purchase = true});
+    Context::Current().Shop.HandleInnerShopPurchase(
+        {.ItemType = ItemInfoTypes::Shop, .PurchaseInfo = PrestigeProduct(), .Purchase = true});
     // As a rule the shop has gone on to the celebration, which must not be cut short.
     if (IsCurrent()) GoToDefaultState();
 }
@@ -132,4 +140,4 @@ bool ShowDiscountWindowState::IsCurrent() const {
     return TheFsm().CurrentState.get() == this;
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -68,15 +68,19 @@ const UIDiscountWindows::WindowBase& UIDiscountWindows::Fill(const DiscountWindo
 const UIDiscountWindows::WindowBase& UIDiscountWindows::Fill(const DiscountWindowPrestigeContainer& offer) {
     const PrestigeWindow& panel = _widgets.Prestige;
     _manualOpen = offer.ManualOpen;
-    panel.RewardText.SetValue("+" + Utils::ShortStringCeiling(offer.Reward) + R"(<sprite="prestige_res" index=0>)");
+    panel.RewardText.SetValue("+" + Utils::ShortStringCeiling(offer.Reward) +
+                              R"(<sprite="prestige_res" index=0>)");
 
     _prestigeDiscountAdCount = offer.VideosNeeded();
     RefreshPrestigeBars(TheData().PrestigeDiscountAdWatchedCount.Value(), _prestigeDiscountAdCount);
     panel.LoadBar.SetActive(false);
 
     _lockActionButton = offer.CrystalsCost > TheData().Crystals.Value();
-    panel.Base.ActionButtonText.SetValue(Utils::ShortString(offer.CrystalsCost) + (_lockActionButton ? R"( <sprite="crystal_off" index=1>)" : R"( <sprite="crystal" index=1>)"));
-    panel.Base.ActionButtonImage.SetSprite(_lockActionButton ? "list_info/offer_button_red" : "list_info/offer_button_gold");
+    panel.Base.ActionButtonText.SetValue(
+        Utils::ShortString(offer.CrystalsCost) +
+        (_lockActionButton ? R"( <sprite="crystal_off" index=1>)" : R"( <sprite="crystal" index=1>)"));
+    panel.Base.ActionButtonImage.SetSprite(_lockActionButton ? "list_info/offer_button_red"
+                                                             : "list_info/offer_button_gold");
     return panel.Base;
 }
 
@@ -85,16 +89,20 @@ void UIDiscountWindows::ShowTime() const {
 }
 
 void UIDiscountWindows::ShowAdPrestige() {
-    _video.Start({.Purpose = AdRewardEventType::SalesPrestige,
-                  .InternetFirst = true,
-                  .ReportsLast = true,
-                  .OnWaiting = [this](bool waiting) { _widgets.Prestige.LoadBar.SetActive(waiting); },
-                  .OnNoVideo = [this](NoVideo why) {
-                      ShowNoVideoPopup(why, std::make_shared<ShowDiscountWindowState>()->SetPrestigeParameters(_manualOpen));
-                  },
-                  .OnResult = [this](bool rewarded) {
-                      if (rewarded) AdPrestigeReward();
-                  }});
+    _video.Start(
+        {.Purpose = AdRewardEventType::SalesPrestige,
+         .InternetFirst = true,
+         .ReportsLast = true,
+         .OnWaiting = [this](bool waiting) { _widgets.Prestige.LoadBar.SetActive(waiting); },
+         .OnNoVideo =
+             [this](NoVideo why) {
+                 ShowNoVideoPopup(
+                     why, std::make_shared<ShowDiscountWindowState>()->SetPrestigeParameters(_manualOpen));
+             },
+         .OnResult =
+             [this](bool rewarded) {
+                 if (rewarded) AdPrestigeReward();
+             }});
 }
 
 void UIDiscountWindows::AdPrestigeReward() {
@@ -114,4 +122,4 @@ void UIDiscountWindows::RefreshPrestigeBars(int current, int max) const {
     }
 }
 
-} // namespace vellmora
+}  // namespace vellmora

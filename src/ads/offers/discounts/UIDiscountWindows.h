@@ -89,4 +89,4 @@ private:
     bool _manualOpen = true;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -42,7 +42,9 @@ ControllerDoubleProfit::ControllerDoubleProfit(Button& icon, UIDoubleProfitWindo
         };
     };
     icon.Clicked.Add(OpenFromIcon);
-    window.SetActions(unlessBusy(&ControllerDoubleProfit::Close), unlessBusy(&ControllerDoubleProfit::WatchVideo), unlessBusy(&ControllerDoubleProfit::PayCrystals));
+    window.SetActions(unlessBusy(&ControllerDoubleProfit::Close),
+                      unlessBusy(&ControllerDoubleProfit::WatchVideo),
+                      unlessBusy(&ControllerDoubleProfit::PayCrystals));
 }
 
 Routine ControllerDoubleProfit::Show(bool back) {
@@ -61,15 +63,17 @@ void ControllerDoubleProfit::Close() {
 }
 
 void ControllerDoubleProfit::WatchVideo() {
-    _video.Start({.Purpose = AdRewardEventType::DoubleProfit,
-                  .WaitSeconds = TheGd().BasicAdsInfo.TimeForLoadReward,
-                  .InternetFirst = true,
-                  .ReportsLast = true,
-                  .OnWaiting = [this](bool waiting) { _window.SetActiveDownloadBar(waiting); },
-                  .OnNoVideo = [](NoVideo why) { ShowNoVideoPopup(why, std::make_shared<DoubleProfitState>()); },
-                  .OnResult = [](bool rewarded) {
-                      if (rewarded) AddTime(TheGd().DoubleProfitData.Time);
-                  }});
+    _video.Start(
+        {.Purpose = AdRewardEventType::DoubleProfit,
+         .WaitSeconds = TheGd().BasicAdsInfo.TimeForLoadReward,
+         .InternetFirst = true,
+         .ReportsLast = true,
+         .OnWaiting = [this](bool waiting) { _window.SetActiveDownloadBar(waiting); },
+         .OnNoVideo = [](NoVideo why) { ShowNoVideoPopup(why, std::make_shared<DoubleProfitState>()); },
+         .OnResult =
+             [](bool rewarded) {
+                 if (rewarded) AddTime(TheGd().DoubleProfitData.Time);
+             }});
 }
 
 void ControllerDoubleProfit::PayCrystals() {
@@ -84,7 +88,8 @@ void ControllerDoubleProfit::PayCrystals() {
     crystals.ForceSetSave();
     AddTime(offer.Time);
     RefreshCrystalButton();
-    TheLoco().CrystalsEvent(PrestigeEventType::Decome, "double profit", "double profit", {}, offer.PriceCrystals);
+    TheLoco().CrystalsEvent(PrestigeEventType::Decome, "double profit", "double profit", {},
+                            offer.PriceCrystals);
 }
 
 void ControllerDoubleProfit::RefreshCrystalButton() {
@@ -92,4 +97,4 @@ void ControllerDoubleProfit::RefreshCrystalButton() {
     _window.SetCrystalsCost(price, TheData().Crystals.Value() >= price);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -27,4 +27,4 @@ private:
     VideoRequest _video;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -12,4 +12,4 @@ void DoubleProfitState::Hide(bool /*force*/) {
     ControllerDoubleProfit::Instance->Hide();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

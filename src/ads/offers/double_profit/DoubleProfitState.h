@@ -11,4 +11,4 @@ public:
     void Hide(bool force) override;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

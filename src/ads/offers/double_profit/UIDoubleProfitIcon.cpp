@@ -30,4 +30,4 @@ void UIDoubleProfitIcon::Update() {
     _widgets.EmptyAnimation.SetActive(step == 0);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

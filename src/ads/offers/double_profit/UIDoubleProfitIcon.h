@@ -26,4 +26,4 @@ private:
     Widgets _widgets;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -20,7 +20,8 @@ constexpr float FullBarSeconds = 3600;
 }  // namespace
 
 UIDoubleProfitWindow::UIDoubleProfitWindow(Widgets widgets)
-    : _widgets(widgets), _frame(widgets.Window, {.OpenWait = 0.4f, .TintDismisses = false, .TintFirst = true}) {
+    : _widgets(widgets),
+      _frame(widgets.Window, {.OpenWait = 0.4f, .TintDismisses = false, .TintFirst = true}) {
     SetActiveDownloadBar(false);
 }
 
@@ -32,7 +33,8 @@ void UIDoubleProfitWindow::SetActions(Action close, Action ads, Action crystal) 
 
 void UIDoubleProfitWindow::SetCrystalsCost(int cost, bool available) const {
     _widgets.CrystalButtonText.SetValue(Localize(available ? "crystalsprite1" : "crystaloffsprite1", cost));
-    _widgets.CrystalButtonImage.SetSprite(available ? "list_info/control_button_gold_Optimized" : "list_info/options_red_button");
+    _widgets.CrystalButtonImage.SetSprite(available ? "list_info/control_button_gold_Optimized"
+                                                    : "list_info/options_red_button");
 }
 
 void UIDoubleProfitWindow::SetActiveDownloadBar(bool state) const {
@@ -47,7 +49,8 @@ Routine UIDoubleProfitWindow::Show() {
 void UIDoubleProfitWindow::ShowTime() const {
     const float remaining = TheData().DoubleProfitRemainTime.Value();
     const bool haveTime = remaining > 0;
-    _widgets.DescriptionText.SetValue(Localize(haveTime ? "DoubleProfitAddMore" : "DoubleProfitOffDescription", TheGd().DoubleProfitData.Time));
+    _widgets.DescriptionText.SetValue(Localize(
+        haveTime ? "DoubleProfitAddMore" : "DoubleProfitOffDescription", TheGd().DoubleProfitData.Time));
     _widgets.EmptyBar.SetActive(!haveTime);
     _widgets.BigBar.SetActive(haveTime);
 
@@ -57,4 +60,4 @@ void UIDoubleProfitWindow::ShowTime() const {
     _widgets.SliderImage.FillAmount = std::min(shown / FullBarSeconds, 1.0f);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -45,4 +45,4 @@ private:
     ModalFrame _frame;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -24,7 +24,8 @@ bool NotMadeYet() {
 
 /// Two offers at a time are enough.
 bool BothDiscountsRun() {
-    return TheData().DiscountStarterX3.Value().Type != DiscountType::None && TheData().DiscountPrestige.Value().Type != DiscountType::None;
+    return TheData().DiscountStarterX3.Value().Type != DiscountType::None &&
+           TheData().DiscountPrestige.Value().Type != DiscountType::None;
 }
 
 bool PlayerIsIdle() {
@@ -38,7 +39,8 @@ void SetDue(bool due) {
 
 }  // namespace
 
-ControllerAdOffWindow::ControllerAdOffWindow(UIAdOffIcon& icon, UIAdOffWindow& window) : _icon(icon), _window(window) {
+ControllerAdOffWindow::ControllerAdOffWindow(UIAdOffIcon& icon, UIAdOffWindow& window)
+    : _icon(icon), _window(window) {
     icon.OnClickAction = [] {
         if (IsOnMainScreen()) TheFsm().CurrentState->GoTo<ShowAdOffState>(false);
     };
@@ -54,7 +56,8 @@ void ControllerAdOffWindow::MakeDue() {
 }
 
 Routine ControllerAdOffWindow::Show(bool firstCleanOpening) {
-    return _window.Show(firstCleanOpening ? std::nullopt : std::optional(TheData().AdOffOfferEndTime.Value()));
+    return _window.Show(firstCleanOpening ? std::nullopt
+                                          : std::optional(TheData().AdOffOfferEndTime.Value()));
 }
 
 void ControllerAdOffWindow::Hide() {
@@ -103,4 +106,4 @@ void ControllerAdOffWindow::EndOffer() {
     _icon.HideIcon();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -13,4 +13,4 @@ void ShowAdOffState::Hide(bool force) {
     ControllerAdOffWindow::Instance->Hide();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -18,4 +18,4 @@ private:
     bool _firstCleanOpening;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -33,4 +33,4 @@ Routine UIAdOffIcon::UpdateTime(DateTime endTime) {
     OnTimerEndAction();
 }
 
-} // namespace vellmora
+}  // namespace vellmora

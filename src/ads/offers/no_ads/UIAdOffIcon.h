@@ -33,4 +33,4 @@ private:
     RoutineHandle _timerCoro;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -55,4 +55,4 @@ private:
     RoutineHandle _purchase;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -18,7 +18,8 @@ ControllerAddCrystals::ControllerAddCrystals(UIAddCrystals& window) : _window(wi
     });
 }
 
-void ControllerAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* purchase, StatePtr backState) {
+void ControllerAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* purchase,
+                                 StatePtr backState) {
     _backState = std::move(backState);
     _purchase = purchase;
     _window.Show(crystalsCount, purchase);
@@ -42,4 +43,4 @@ void ControllerAddCrystals::Buy() {
     PurchaseState::BuyInPlace(_purchase->PlatformID(), done, done);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -29,4 +29,4 @@ private:
     bool _buyLock = false;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

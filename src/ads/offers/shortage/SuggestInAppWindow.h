@@ -47,4 +47,4 @@ private:
     ModalFrame _frame;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

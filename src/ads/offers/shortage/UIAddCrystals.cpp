@@ -45,4 +45,4 @@ void UIAddCrystals::Hide() {
     Tween::Scale(_widgets.MainWindow, 0, CloseSeconds);
 }
 
-} // namespace vellmora
+}  // namespace vellmora

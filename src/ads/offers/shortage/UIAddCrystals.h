@@ -41,4 +41,4 @@ private:
     Widgets _widgets;
 };
 
-} // namespace vellmora
+}  // namespace vellmora

@@ -20,8 +20,11 @@ Routine Timer::Run(double needTime) {
 }
 
 void Timer::Tell(Stream<TimeInfo>& stream) {
-    const double minutes = std::floor(_currentTime / 60);
-    currTime = {minutes / 60, minutes, std::fmod(_currentTime, 60)};
+    // A countdown restored from a saved end starts between two seconds. It tells the seconds still to wait,
+    // which it waits out in whole steps, so that a clock never reads 60 seconds.
+    const double left = std::ceil(_currentTime);
+    const double minutes = std::floor(left / 60);
+    currTime = {minutes / 60, minutes, std::fmod(left, 60)};
     stream.Send(currTime);
 }
 

@@ -14,6 +14,7 @@ public:
         double hours = 0;
         /// Whole minutes, also beyond 60.
         double minute = 0;
+        /// Whole seconds within the minute.
         double seconds = 0;
     };
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "core/input/Events.h"
 #include "core/routines/Timer.h"
 #include "platform/base/Numbers.h"
@@ -24,6 +27,20 @@ TEST_F(Routines, ATimerTellsEachSecondAndFollowsACorrection) {
     EXPECT_EQ(Story, "62:5 0:2 0:1 ");
     Wait(0.5);
     EXPECT_EQ(Story, "62:5 0:2 0:1 ended final");
+}
+
+TEST_F(Routines, ATimerStartedBetweenSecondsTellsTheWholeSecondsLeft) {
+    Timer timer;
+    std::vector<std::string> told;
+    ConnectionCollector connections;
+    connections += timer.OnTimeChanged.Listen([&told](const Timer::TimeInfo& time) {
+        told.push_back(NumberText(time.minute) + ":" + NumberText(time.seconds));
+    });
+    NewHost().StartRoutine(timer.Run(60.6));
+    Wait(62);
+    ASSERT_EQ(told.size(), 61U);
+    EXPECT_EQ(told[0] + " " + told[1] + " " + told[2], "1:1 1:0 0:59");
+    EXPECT_EQ(told.back(), "0:1");
 }
 
 TEST_F(Routines, AWaitTakesOneSignalAndLeavesNoListener) {

@@ -4,6 +4,7 @@
 #include "ads/AdsController.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
+#include "harness/TutorialPlay.h"
 
 namespace vellmora {
 
@@ -114,6 +115,15 @@ TEST_F(AutomaticOfferJourney, DecliningSwitchesBetweenTheSingleAndTheDoubledOffe
 
     EXPECT_NEAR(SecondsToTheOffer(), 20, 0.5);
     EXPECT_FALSE(IsVisible("VideoOffer/X2"));
+}
+
+TEST_F(AutomaticOfferJourney, OnAFirstRunTheFirstOfferWaitsItsTimeAfterTheTutorial) {
+    Start();
+    FollowTutorialUntil(*this, [] {
+        EXPECT_NE(StateName(), "ShowAdWindowState");
+        return StateName() != "BootstrapState";
+    });
+    EXPECT_NEAR(SecondsToTheOffer(), 10, 0.5);
 }
 
 TEST_F(AutomaticOfferJourney, ABusyPlayerIsLeftAlone) {

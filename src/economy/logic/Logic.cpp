@@ -110,7 +110,9 @@ void Logic::ActivateBooster(BoosterType boosterType) {
     ExtendBooster(data, boosterType, data.CurrentPrestigeInfo.BoosterBonusMod.Value() * duration);
     if (boosterType == BoosterType::Safe) SafeIconController::Instance->ActivateBoostEffect();
     TheLoco().Boosters(BoosterEventType::decome, "use", "", boosterType, 1);
-    _rules->X3Offer.SetStartBoosterX3();
+    // The safe booster's end goes untold, so a period that it opened would take in all play until the next
+    // timed booster ends, and the offer would triple hours of earnings.
+    if (boosterType != BoosterType::Safe) _rules->X3Offer.SetStartBoosterX3();
 }
 
 void Logic::SetStopBoosterX3() {

@@ -147,6 +147,17 @@ TEST_F(Boosters, EveryOtherPeriodEarnsTheX3OfferWhenItsLastBoosterEnds) {
     }
 }
 
+TEST_F(Boosters, TheSafeBoosterOpensNoPeriodSinceItsEndGoesUntold) {
+    Begin(Earning().Boosters(Safe, 1).Boosters(Jackpot, 1));
+    Tap("Boosters/Safe");
+    const double earnedBefore = TheData().TotalReceivedMoney.Value();
+    Fidget(3);
+    Tap("Boosters/Jackpot");
+    EXPECT_GT(TheData().BoosterX3StartMoney.Value(), earnedBefore) << "the period begins with the jackpot";
+    FidgetUntilOver(Jackpot);
+    EXPECT_EQ(StateName(), "BoosterX3State");
+}
+
 TEST_F(Boosters, ARunThatNoPeriodCountedEarnsNoOffer) {
     Begin(Settled().With([](Data& data) {
         data.TotalReceivedMoney.SetValue(900'000);

@@ -1,3 +1,4 @@
+#include "ads/Iron.h"
 #include "core/fsm/Fsm.h"
 #include "economy/logic/EconomyJourney.h"
 #include "economy/logic/Logic.h"
@@ -17,6 +18,17 @@ TEST_F(AutomaticWindows, ThePrestigeTutorialWaitsForTheJackpotsEnd) {
     EXPECT_EQ(StateName(), "GameState");
     WaitForState("PrestigeTutorialState", 2);
     EXPECT_FALSE(Context::Current().Logic.TryOpenBoosterX3());
+}
+
+TEST_F(AutomaticWindows, ASlowEarnerMeetsThePrestigeTutorialAfterTenMinutesOfPlayNotCountingAds) {
+    Begin(Settled());
+    Iron::Instance->AdOn = true;
+    Fidget(100);
+    Iron::Instance->AdOn = false;
+    Fidget(590);
+    EXPECT_EQ(StateName(), "GameState");
+    Fidget(12);
+    EXPECT_EQ(StateName(), "PrestigeTutorialState");
 }
 
 TEST_F(AutomaticWindows, AnInvitationThatFellDueWhileAwayComesAfterTwoMinutesOnceThePlayerRests) {

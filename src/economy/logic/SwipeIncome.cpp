@@ -90,7 +90,9 @@ void SwipeIncome::CountTowardsStreak() {
 }
 
 void SwipeIncome::EndLapsedStreak() {
-    if ((Time::Now() - _lastSwipe).TotalSeconds() <= LongestPauseSeconds) return;
+    // A clock set back, by the player or for winter time, would otherwise hold the streak until it caught up.
+    const double pause = (Time::Now() - _lastSwipe).TotalSeconds();
+    if (pause >= 0 && pause <= LongestPauseSeconds) return;
     TheData().Multiplier.SetValue(1);
     Counter = 0;
 }

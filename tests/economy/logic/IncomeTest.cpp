@@ -27,6 +27,16 @@ TEST_F(Income, AStreakClimbsFromX1ToX5AndAPauseEndsIt) {
     for (int swipe = 1; swipe <= 10; ++swipe) ASSERT_EQ(SwipeGain(), swipe < 10 ? 1 : 2) << "swipe " << swipe;
 }
 
+TEST_F(Income, AClockSetBackEndsTheStreakAsAPauseDoes) {
+    Begin(Settled());
+    for (int swipe = 1; swipe <= 30; ++swipe) Swipe();
+    ASSERT_EQ(TheData().Multiplier.Value(), 3);
+    Clock.Skew = TimeSpan::FromHours(-1);
+    Wait(1.2);
+    EXPECT_EQ(TheData().Multiplier.Value(), 1);
+    EXPECT_TRUE(CanTap("Boosters/Stocks"));
+}
+
 TEST_F(Income, EachBonusOfASwipeIsBookedToItsOwnSource) {
     Begin(Settled().Level(Bu, 2, 1));
     Data& data = TheData();

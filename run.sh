@@ -25,6 +25,7 @@ Usage: ./run.sh [command]
   soak          the long form of the random player and the fuzzers
   format        format the sources
   format-check  fail when a source is not formatted
+  tidy          fail when clang-tidy finds fault with a source
 END
 }
 
@@ -109,6 +110,13 @@ cmd_format() {
 
 cmd_format-check() {
     clang_format --dry-run --Werror
+}
+
+cmd_tidy() {
+    install_packages
+    cmake --preset release --log-level=WARNING >/dev/null
+    # Its own chatter (how many warnings each file's headers raised, before filtering) goes to stderr.
+    run-clang-tidy-19 -p build/release -quiet -j "$(nproc)" "^$PWD/(src|tools|tests)/" 2>/dev/null
 }
 
 command=${1:-play}

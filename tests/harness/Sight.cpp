@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
 #include <span>
 
 #include "platform/base/Strings.h"
@@ -52,8 +53,8 @@ Object* FindOnScreen(std::string_view path) {
     const auto parts = Split(path, '/');
     const std::vector<std::string_view> names(parts.begin(), parts.end());
     const auto& canvases = Engine::Current().Scene().Canvases();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        if (Object* found = Search(*canvas->Root, names)) return found;
+    for (const auto& canvas : std::views::reverse(canvases)) {
+        if (Object* found = Search(*canvas.Root, names)) return found;
     }
     return nullptr;
 }

@@ -16,6 +16,7 @@ double Rounded(double value) {
 void BakeAtlas(const Path& atlasFolder, const Path& sharedFolder, const Path& outFolder) {
     const std::vector<Sprite> sprites = DrawSprites(atlasFolder, sharedFolder);
     std::vector<const Bitmap*> pictures;
+    pictures.reserve(sprites.size());
     for (const Sprite& sprite : sprites) pictures.push_back(&sprite.Pixels);
     const Packing packing = Pack(pictures);
 

@@ -22,6 +22,7 @@ void FillPage(std::vector<stbrp_rect>& rects) {
 
 Packing Pack(const std::vector<const Bitmap*>& pictures) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(pictures.size());
     for (const Bitmap* picture : pictures) {
         waiting.push_back({.id = static_cast<int>(waiting.size()),
                            .w = picture->Width() + 2 * PagePadding,

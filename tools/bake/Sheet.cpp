@@ -83,7 +83,7 @@ std::string Sheet::Extract(xmlNode* sprite, std::span<const Sheet> shared) const
     std::string content =
         fmt::format("<defs>{}</defs>{}", ShapesNeededBy(sprite, shared), xml::Markup(sprite));
     for (const xmlNode* above = sprite->parent; above->type == XML_ELEMENT_NODE; above = above->parent) {
-        content = OpenGroupLike(above) + content + "</g>";
+        content.insert(0, OpenGroupLike(above)).append("</g>");
     }
     for (const Sheet& sheet : shared) content += sheet._styles;
     return content + _styles;

@@ -15,7 +15,8 @@ inline constexpr std::string_view TypeName;
     template <>                                               \
     inline constexpr std::string_view TypeName<Type> = #Type; \
     void Members(auto& reader, Type& record)
-#define MEMBER(Name) reader(#Name, record.Name)
+// A member's name cannot be parenthesised.
+#define MEMBER(Name) reader(#Name, record.Name)  // NOLINT(bugprone-macro-parentheses)
 
 // clang-format off
 VELLMORA_RECORD(ItemInfo) { MEMBER(Id); MEMBER(Name); MEMBER(Price); MEMBER(Amount); MEMBER(Note); }

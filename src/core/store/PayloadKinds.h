@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <string_view>
 
@@ -15,7 +16,7 @@ concept StoredRecord = requires(T record) { T::Members(record, [](std::string_vi
 template <class T>
 bool IsSamePayload(const T& a, const T& b) {
     if constexpr (std::floating_point<T>) {
-        if (a != a && b != b) return true;
+        if (std::isnan(a) && std::isnan(b)) return true;
     }
     return a == b;
 }

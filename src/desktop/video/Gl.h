@@ -21,7 +21,8 @@ struct Gl {
     /// Needs a current context. Throws std::runtime_error when the driver lacks a function.
     Gl();
 
-#define VELLMORA_GL_MEMBER(name) decltype(&gl##name) name = nullptr;
+// A name pasted into identifiers cannot be parenthesised.
+#define VELLMORA_GL_MEMBER(name) decltype(&gl##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
     VELLMORA_GL_FUNCTIONS(VELLMORA_GL_MEMBER)
 #undef VELLMORA_GL_MEMBER
 };

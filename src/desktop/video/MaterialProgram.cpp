@@ -97,8 +97,10 @@ void MaterialProgram::DescribeVertices(const Gl& gl) {
     for (GLuint i = 0; i < Attributes.size(); ++i) {
         const Attribute& attribute = Attributes[i];
         gl.EnableVertexAttribArray(i);
-        gl.VertexAttribPointer(i, attribute.Count, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
-                               reinterpret_cast<const void*>(attribute.Offset));
+        // With a bound buffer, OpenGL takes the offset into it in the place of a pointer.
+        gl.VertexAttribPointer(
+            i, attribute.Count, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
+            reinterpret_cast<const void*>(attribute.Offset));  // NOLINT(performance-no-int-to-ptr)
     }
 }
 

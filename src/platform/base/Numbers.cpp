@@ -12,8 +12,9 @@ namespace {
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto result = std::from_chars(begin, end, value);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return value;
 }

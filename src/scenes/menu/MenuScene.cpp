@@ -74,6 +74,7 @@ void BuildMenu(const MainLayers& layers) {
     CustomScrollRect& scroll = AddScrollView(body);
     Object& offerwalls = AddOfferwallStrip(*scroll.Items().Parent());
     std::vector<Element*> rows;
+    rows.reserve(ListView::RowCount);
     for (int index = 0; index < ListView::RowCount; ++index)
         rows.push_back(&AddUpgradeRow(scroll.Items(), index));
 

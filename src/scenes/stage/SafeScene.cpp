@@ -22,6 +22,7 @@ std::vector<Image*> AddBanknotes(Object& row) {
     constexpr float Distance = 35;
     constexpr int Middle = SafeController::BanknoteCount / 2;
     std::vector<Image*> banknotes;
+    banknotes.reserve(SafeController::BanknoteCount);
     for (int i = 0; i < SafeController::BanknoteCount; ++i)
         banknotes.push_back(
             &AddImage(row, "Banknote", {}, {Distance * static_cast<float>(i - Middle), 0}, {48, 100}));

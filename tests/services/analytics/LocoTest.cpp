@@ -87,6 +87,7 @@ TEST_F(HubEvents, DimensionsFollowTheSave) {
     Saved->PrestigeItemsLevel.Set(PrestigeItemType::Income, 4);
 
     std::vector<std::string> dimensions;
+    dimensions.reserve(Analytics::DimensionCount);
     for (int n = 0; n < Analytics::DimensionCount; ++n) dimensions.push_back(Hub->GetDimension(n));
     EXPECT_THAT(dimensions, ElementsAre("2", "1", "no_auth", "Dolphin", "", "1", "", "0", "4", "unknown",
                                         "unknown", "none", "none", "none_none"));

@@ -1,5 +1,7 @@
 #include "platform/engine/input/InputRouter.h"
 
+#include <ranges>
+
 #include "platform/base/Guarded.h"
 #include "platform/engine/scene/World.h"
 
@@ -19,8 +21,8 @@ Object* HitTestFrom(Object& object, const Rect& parentRect, Vec2 parentPoint) {
     const Rect rect = object.LocalRect(parentRect);
     const bool inside = rect.Contains(point);
     if (object.ClipsChildren && !inside) return nullptr;
-    for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
-        if (Object* hit = HitTestFrom(**child, rect, point)) return hit;
+    for (const auto& child : std::views::reverse(object.Children())) {
+        if (Object* hit = HitTestFrom(*child, rect, point)) return hit;
     }
     return inside && object.CatchesPointer ? &object : nullptr;
 }
@@ -40,8 +42,8 @@ void Tell(const Object* object, void (Handler::*method)(const PointerEvent&), co
 }  // namespace
 
 Object* InputRouter::HitTest(Vec2 point) const {
-    for (auto canvas = _world.Canvases().rbegin(); canvas != _world.Canvases().rend(); ++canvas) {
-        if (Object* hit = HitTestFrom(*canvas->Root, {}, point)) return hit;
+    for (const auto& canvas : std::views::reverse(_world.Canvases())) {
+        if (Object* hit = HitTestFrom(*canvas.Root, {}, point)) return hit;
     }
     return nullptr;
 }

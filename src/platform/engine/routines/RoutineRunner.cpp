@@ -78,7 +78,7 @@ void RoutineRunner::Advance(RoutineTask& task) {
 void RoutineRunner::ResumeDue() {
     const std::uint64_t frame = Time::FrameCount();
     // Routines started meanwhile are appended, and wait for the next frame anyway.
-    for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RoutineTask& task = *_tasks[i];
         if (task.Ended || task.WaitingSinceFrame == frame || !task.Host->IsRunning()) continue;
         try {

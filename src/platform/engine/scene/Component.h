@@ -74,6 +74,9 @@ public:
 
 private:
     friend class Object;
+    // Only T itself derives from SceneSingleton<T>, so that Instance always has T's type.
+    friend T;
+    SceneSingleton() = default;
 
     void RegisterInstance(T& self) { Instance = _registered = &self; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <ranges>
 
 #include "platform/engine/scene/Object.h"
 
@@ -45,8 +46,8 @@ public:
     template <class T>
     std::vector<T*> AllLive() const {
         std::vector<T*> all;
-        for (auto component = _components.rbegin(); component != _components.rend(); ++component) {
-            T* found = (*component)->IsLive() ? dynamic_cast<T*>(*component) : nullptr;
+        for (Component* component : std::views::reverse(_components)) {
+            T* found = component->IsLive() ? dynamic_cast<T*>(component) : nullptr;
             if (found != nullptr) all.push_back(found);
         }
         return all;

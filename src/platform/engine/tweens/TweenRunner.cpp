@@ -20,8 +20,8 @@ void TweenRunner::Kill(const Object& target, unsigned properties) {
 }
 
 void TweenRunner::Advance(float deltaTime) {
-    // Tweens that a completion adds begin with the next frame.
-    for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {
+    // Tweens that a completion adds begin with the next frame, and may move the vector: hence the index.
+    for (std::size_t i = 0, count = _tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Tween& tween = *_tweens[i];
         if (!tween._target) tween._ended = true;
         if (!tween._ended && tween._target->TimeRuns()) Guarded([&] { tween.Advance(deltaTime); });

@@ -6,9 +6,10 @@
 
 namespace vellmora {
 
+/// Calls back after the delay; a callback of none makes it a plain wait.
 inline Routine DeferredCallback(float delaySeconds, std::function<void()> callback) {
     co_await WaitSeconds(delaySeconds);
-    callback();
+    if (callback) callback();
 }
 
 }  // namespace vellmora

@@ -126,7 +126,8 @@ void Loco::SessionRevenue(const std::string& id, double value) {
     if (const auto source = sources.find(id); source != sources.end()) {
         source->second.Add(value);
     } else {
-        Log::Trace("session revenue error " + id);
+        // Every source of the economy is in the table, so this one was misspelt.
+        Log::Defect("session revenue error " + id);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include "services/HubBench.h"
 
 namespace vellmora {
@@ -30,6 +32,7 @@ struct Sessions : HubBench {
 
 TEST_F(Sessions, ASessionSpansShortPausesAndRestartsAndCountsOnlyPlay) {
     EXPECT_THAT(AtFirstStart, ElementsAre("First open", "Session start"));
+    EXPECT_TRUE(Services->Analytics.IsSessionOpen());
     PlayThenStayAway(1, 5);
     PassMinutes(2);
     Hub->AppPause(true);
@@ -52,7 +55,7 @@ TEST_F(Sessions, TheEndOfASessionReportsItsIncomeSharesAndWholePrestigePointsOnc
     Earn("pallet_forcrystals", 3000);
     Earn("swipe x1", 5000);
     Earn("swipe x2", 5);
-    Hub->SessionRevenue("no such source", 1);
+    EXPECT_NONFATAL_FAILURE(Hub->SessionRevenue("no such source", 1), "session revenue error no such source");
     Saved->NonConsumableInShop.Set(ItemInfoTypes::Pu, 2);
     Saved->IntervalPrestigePoints.SetValue(2.75);
     PlayThenStayAway(3, 10);

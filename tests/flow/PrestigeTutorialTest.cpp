@@ -39,6 +39,16 @@ TEST_F(PrestigeTutorial, ExplainsTheLockedWindowThenUnlocksItAndLeadsToTheFirstE
     EXPECT_TRUE(RunUntil(ChoiceEventsController::IsEventActive));
 }
 
+TEST_F(PrestigeTutorial, TheLineAboutTheWindowLeavesItsBonusesInSight) {
+    FollowUntilLine("Prestige.tutor_2");
+    Wait(1);
+    const Rect bubble = FindOnScreen("Dialogue/Bubble")->ScreenBounds();
+    for (const char* other : {"PrestigeWindow/Income", "PrestigeWindow/Booster", "AdBanner/Strip"}) {
+        ASSERT_TRUE(IsVisible(other)) << other;
+        EXPECT_FALSE(bubble.Overlaps(FindOnScreen(other)->ScreenBounds())) << other;
+    }
+}
+
 TEST_F(PrestigeTutorial, StartsOverAfterAKillButReportsEachStepOnce) {
     FollowUntilLine("Prestige.tutor_2");
     KillAndRestart();

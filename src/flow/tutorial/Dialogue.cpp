@@ -14,6 +14,8 @@ namespace vellmora {
 namespace {
 
 constexpr int Positions = 3;
+/// The animator's position below the windows, which no random choice makes.
+constexpr int BelowWindows = Positions;
 constexpr double ReadingSeconds = 1;
 constexpr double ExitSeconds = 0.8;
 
@@ -34,7 +36,8 @@ Routine Dialogue::Say(std::vector<std::string> keys) {
 Routine Dialogue::Show(std::string key) {
     if (_leaving) ForceHide();
     Owner().SetActive(true);
-    _widgets.Animator.SetInteger(AnimatorId("pos"), Random().Range(0, Positions));
+    const int place = Random().Range(0, Positions);
+    _widgets.Animator.SetInteger(AnimatorId("pos"), _belowWindows ? BelowWindows : place);
     _widgets.Line.SetValue(Gd::Localize(key));
     _widgets.TapHint.SetActive(false);
     co_await WaitSeconds(ReadingSeconds);

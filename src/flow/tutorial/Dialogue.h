@@ -32,6 +32,8 @@ public:
 
     /// Ends after the line's reading time. The line stays.
     Routine Show(std::string key);
+    /// While set, the bubble sits low and alone, so that a window in the middle of the screen stays readable.
+    void KeepBelowWindows(bool below) { _belowWindows = below; }
     Routine Hide();
     void ForceHide();
 
@@ -40,6 +42,7 @@ private:
 
     Widgets _widgets;
     bool _leaving = false;
+    bool _belowWindows = false;
 };
 
 }  // namespace vellmora

@@ -60,7 +60,9 @@ Routine PrestigeTutorialState::OnEnter(EntryArgs /*args*/) {
     ControllerPrestigeWindow::LockWindow(PrestigeWindowLockFlags::All);
     const auto window = std::make_shared<PrestigeWindowState>();
     co_await window->OnEnter({});
+    Dialogue::Instance->KeepBelowWindows(true);
     co_await ReportAndSay(2, "Prestige.tutor_2");
+    Dialogue::Instance->KeepBelowWindows(false);
 
     backKey.Dispose();
     Report(3, "Prestige.tutor_completed");

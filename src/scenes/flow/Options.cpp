@@ -31,7 +31,10 @@ void BuildOptionsWindow(Object& parent) {
     Text& id =
         AddText(strip, "Id", Styles::Inked(34).Colored(Palette::QuietInk).Wrapped(), {-42, 3}, {650, 96});
     AddImage(strip, "Copy", "ui/copy", {330, 3}, {76, 76});
-    Object& copied = AddText(strip, "Copied", Styles::Outlined(48), {}, {500, 70}, "options.copied").Owner();
+    // The notice rises from the strip's bottom, on a plate of its own, and stays clear of the buttons above.
+    Object& copied =
+        AddImage(strip, "Copied", "ui/pill_green", {}, {340, 84}).Owner().Anchored(Anchor::Bottom);
+    AddText(copied, "Label", Styles::Outlined(44), {0, 3}, {300, 66}, "options.copied");
 
     window.Add<OptionsController>(
         OptionsController::Widgets{.Window = window,

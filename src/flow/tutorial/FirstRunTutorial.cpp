@@ -52,9 +52,13 @@ void PointDownAt(Object& target, float padding) {
     Arrow::Instance->SetAtButton(target, Orientation::Vertical, 0, padding, 100);
 }
 
-Routine PointAtTabUntilPressed(ButtonClick tab) {
+/// With `orClose`, the list's own close button serves as well as the tab.
+Routine PointAtTabUntilPressed(ButtonClick tab, bool orClose = false) {
     PointDownAt(BottomBlockController::Instance->Buttons[static_cast<std::size_t>(tab)]->Owner(), 100);
-    co_await TheEvents().Wait<TapButton>([tab](const TapButton& tap) { return tap.Id == tab; });
+    co_await WaitUiEvent(TheEvents().OnEvent, [tab, orClose](const UiEvent& event) {
+        const auto* tap = event.As<TapButton>();
+        return (tap != nullptr && tap->Id == tab) || (orClose && event.Is<CloseMenu>());
+    });
     Arrow::Instance->Hide();
 }
 
@@ -162,14 +166,20 @@ Routine FirstRunTutorial::BuyItem(Purchase purchase) {
     });
     co_await PointAtTabUntilPressed(purchase.Tab);
     _filterCollector.Dispose();
+    // The list cannot close before the target is bought, so its close button says what to do instead.
+    _filterCollector +=
+        TheEvents().OnEvent.Listen([toast = Gd::Localize(purchase.ReminderKey)](const UiEvent& event) {
+            if (event.Is<CloseMenu>()) InfoView::Instance->Show(toast);
+        });
 
     // Shut while the list slides too: a stray click there would spend what was saved for the target.
     list.ClickStream.Filter = NoClick;
     co_await list.Show(purchase.Category, false, purchase.CellId);
     co_await PointAtItemUntilClicked(purchase.CellId);
+    _filterCollector.Dispose();
     if (purchase.AfterBuying) purchase.AfterBuying();
 
-    co_await PointAtTabUntilPressed(purchase.Tab);
+    co_await PointAtTabUntilPressed(purchase.Tab, true);
     sounds.Dispose();
     co_await list.Hide();
     list.ClickStream.Filter = nullptr;

@@ -96,6 +96,26 @@ TEST_F(FirstRun, OnlyWhatTheArrowPointsAtDoesAnything) {
     EXPECT_EQ(Level(Pu, 0), 1);
 }
 
+TEST_F(FirstRun, TheListsCloseButtonRemindsUntilTheTargetIsBoughtAndThenCloses) {
+    Start(Save().Money(1e6).With([](Data& data) { data.TotalReceivedMoney.SetValue(50); }));
+    FollowUntilArrow();
+    Tap("BottomBar/Buildings");
+    Wait(1);
+    Tap("Menu/Close");
+    EXPECT_EQ(TextOf("Toast"), Gd::Localize("tutor_locked_bill"));
+    Wait(1);
+    EXPECT_TRUE(IsVisible("Menu/Row0"));
+
+    Tap("Menu/Row0");
+    EXPECT_EQ(Level(Bu, 0), 2);
+    ASSERT_TRUE(RunUntil([] { return !IsVisible("Toast/Plate"); }));
+    Tap("Menu/Close");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("Menu/Row0"));
+    EXPECT_FALSE(IsVisible("Toast/Plate"));
+    FollowUntilLine("tutor_7");
+}
+
 TEST_F(FirstRun, APlayerWhosePurchaseFailedIsGivenTheJackpot) {
     Start(Save().With([](Data& data) { data.BoosterBought.SetValue(true); }));
     PlayFirstRunTutorial(*this);
@@ -122,6 +142,19 @@ TEST_F(FirstRun, ALineIgnoresTapsThatComeEarlyOrAreMeantForTheQuitDialog) {
     Wait(2);
     EXPECT_FALSE(IsVisible("Dialogue"));
     EXPECT_TRUE(IsVisible("TutorialLayer/Hand"));
+}
+
+TEST_F(FirstRun, ALineThatComesUpMidSwipeWaitsForTheFingerToRest) {
+    Start(Save().With([](Data& data) { data.TotalReceivedMoney.SetValue(49); }));
+    const auto shows = [](const char* key) {
+        return IsVisible("Dialogue/Line") && TextOf("Dialogue/Line") == Gd::Localize(key);
+    };
+    FollowTutorialUntil(*this, [&] { return shows("tutor_6"); });
+    for (int swipe = 0; swipe < 12; ++swipe) Swipe();
+    EXPECT_TRUE(shows("tutor_6"));
+    EXPECT_FALSE(IsVisible("TutorialLayer/Arrow"));
+    Wait(0.6);
+    EXPECT_TRUE(Says("tutor_6"));
 }
 
 }  // namespace

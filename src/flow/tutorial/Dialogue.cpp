@@ -17,6 +17,9 @@ constexpr int Positions = 3;
 /// The animator's position below the windows, which no random choice makes.
 constexpr int BelowWindows = Positions;
 constexpr double ReadingSeconds = 1;
+/// A line that comes up while the player is swiping waits for the finger to rest, or the swipes that were
+/// already under way would close it unread.
+constexpr double RestingSeconds = 0.5;
 constexpr double ExitSeconds = 0.8;
 
 }  // namespace
@@ -41,6 +44,7 @@ Routine Dialogue::Show(std::string key) {
     _widgets.Line.SetValue(Gd::Localize(key));
     _widgets.TapHint.SetActive(false);
     co_await WaitSeconds(ReadingSeconds);
+    while (TheEvents().TimeWithoutTap.Value() < RestingSeconds) co_await NextFrame();
     _widgets.TapHint.SetActive(true);
 }
 

@@ -30,7 +30,7 @@ public:
     /// Shows the lines in turn, each until the player taps, and leaves.
     Routine Say(std::vector<std::string> keys);
 
-    /// Ends after the line's reading time. The line stays.
+    /// Ends after the line's reading time, once the player's finger rests. The line stays.
     Routine Show(std::string key);
     /// While set, the bubble sits low and alone, so that a window in the middle of the screen stays readable.
     void KeepBelowWindows(bool below) { _belowWindows = below; }

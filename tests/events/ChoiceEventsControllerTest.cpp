@@ -32,6 +32,30 @@ TEST_F(EventJourney, AttemptsAreReportedAndTheMainGameComesBack) {
                             "lost scene 1 1", "replay scene 1 2", "win event 1 1"));
 }
 
+TEST_F(EventJourney, TheEndOfAnAttemptSavesWhenTheNextMayStartByItsOutcome) {
+    Tune("/BasicData/TimerRestartTutorialEvent", 13);
+    Tune("/BasicData/TimerStartFirstGameEvent", 17);
+    Tune("/BasicData/TimerEventFail", 11);
+    Tune("/BasicData/TimerEventWin", 7);
+    struct Attempt {
+        int Id;
+        /// The last step of the event is won, the first lost.
+        int Step;
+        bool Won;
+        double PauseSeconds;
+    };
+    for (const auto [id, step, won, pauseSeconds] :
+         {Attempt{0, 1, false, 13}, Attempt{0, 1, true, 17}, Attempt{1, 1, false, 11 * 60},
+          Attempt{1, 4, true, 7 * 60}}) {
+        SCOPED_TRACE(testing::Message() << id << (won ? " won" : " lost"));
+        Play(SaveInEvent(id, step));
+        Answer(*this, won ? RightAnswer(id, step) : WrongAnswer(id, step));
+        const DateTime stop = Clock.Now();
+        Tap(won ? "EventVictory/Exit" : "EventFail/Exit");
+        EXPECT_NEAR((TheData().EventStartTimer.Value() - stop).TotalSeconds(), pauseSeconds, 1);
+    }
+}
+
 TEST_F(EventJourney, TheFirstEventStartsByItselfWhenItIsDue) {
     Play(SaveBeforeEvent(0).With([](Data& data) { data.NeedStartFirstEvent.SetValue(true); }));
     Answer(*this, WrongAnswer(0, 1));

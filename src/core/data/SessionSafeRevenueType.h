@@ -5,7 +5,7 @@
 namespace vellmora {
 
 /// Where money in the safe came from.
-enum class SessionSafeRevenueType { Simple, Booster, X2Income };
+enum class SessionSafeRevenueType { Simple, Booster, X2Income = 3 };
 
 constexpr auto MembersOf(SessionSafeRevenueType) {
     return std::to_array<EnumMember<SessionSafeRevenueType>>({

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/Context.h"
-#include "core/data/Data.h"
 #include "core/gamedata/GameDataReader.h"
 #include "core/gamedata/Gd.h"
 #include "core/startup/ScreenLoader.h"
@@ -33,11 +32,6 @@ std::string Gd::LocalizeWith(std::string_view key, std::span<const FormatArg> ar
     const Gd& gd = TheGd();
     if (!gd.LocalItems.contains(key)) Engine::Current().Library().ReportMissing("text " + std::string(key));
     return gd.Text(key, isEn, args);
-}
-
-bool PurchaseInfo::NeedSkipInTable() const {
-    if (Type != PurchaseType::Consumable && Type != PurchaseType::Crystal) return true;
-    return NoteId == "starterpack" && TheData().DiscountType.Value() != DiscountType::StarterPack;
 }
 
 }  // namespace vellmora

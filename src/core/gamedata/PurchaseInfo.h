@@ -32,8 +32,6 @@ struct PurchaseInfo {
     std::string GetName() const;
     /// Price as a whole number of crystals; 0 when it is not one.
     long long CrystalPrice() const;
-    /// Whether the shop list of the running game leaves this product out.
-    bool NeedSkipInTable() const;
 };
 
 /// The permanent profit boost of one upgrade category.

@@ -5,14 +5,8 @@
 
 namespace vellmora {
 
-CoroState Coro::State() const {
-    if (_stopped) return CoroState::Stopped;
-    return IsRunning() ? CoroState::InProgress : CoroState::Completed;
-}
-
 void Coro::Stop() {
     if (!IsRunning()) return;
-    _stopped = true;
     _routine.Stop();
 }
 

@@ -7,22 +7,18 @@ namespace vellmora {
 
 class Component;
 
-enum class CoroState { InProgress, Stopped, Completed };
-
-/// The handle of a routine on the run's own host. One that was never started counts as completed.
+/// The handle of a routine on the run's own host. One that was never started is not running.
 class Coro {
 public:
     Coro() = default;
     explicit Coro(RoutineHandle routine) : _routine(std::move(routine)) {}
 
-    CoroState State() const;
     bool IsRunning() const { return _routine.IsRunning(); }
     /// Acts only while the routine is in progress.
     void Stop();
 
 private:
     RoutineHandle _routine;
-    bool _stopped = false;
 };
 
 /// Runs the routines that belong to no object on screen. They end with the main scene.

@@ -159,7 +159,6 @@ void Engine::SwitchScene() {
         return;
     }
     Scene().Unload(false);
-    _sceneName = name;
     Scene().Build([&] { found->second(Scene()); });
     // Before any answer or notice can reach a component that has not started.
     Scene().StartNewcomers();

@@ -42,7 +42,6 @@ public:
     void RegisterScene(std::string name, SceneBuilder build);
     /// Takes effect between frames.
     void LoadScene(std::string name) { _nextScene = std::move(name); }
-    const std::string& SceneName() const { return _sceneName; }
 
     void RegisterTemplate(std::string path, TemplateBuilder build);
     /// Null when there is no such template.
@@ -103,7 +102,6 @@ private:
     std::unique_ptr<Parts> _parts;
     std::map<std::string, SceneBuilder> _scenes;
     std::map<std::string, TemplateBuilder> _templates;
-    std::string _sceneName;
     std::string _nextScene;
     std::vector<std::function<void()>> _posted;
     std::vector<std::shared_ptr<void>> _keptForFrame;

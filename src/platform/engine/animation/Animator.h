@@ -45,9 +45,6 @@ public:
     /// All zero while the object is switched off.
     AnimatorStateInfo CurrentState() const;
 
-    /// One per clip, in the file's order.
-    const std::vector<Pose>& States() const { return _states; }
-
 private:
     void Awake() override;
     void OnEnable() override;

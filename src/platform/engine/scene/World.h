@@ -40,7 +40,6 @@ public:
     Object* Find(std::string_view path) const;
 
     Vec2 ScreenSize() const { return _screenSize; }
-    std::size_t ComponentCount() const { return _components.size(); }
 
     /// Live components of a kind, the newest first.
     template <class T>

@@ -68,10 +68,6 @@ Tween& Tween::Fade(Graphic& target, float to, float seconds) {
     return Begin(target.Owner(), Tinting, seconds, Towards(target.Tint.A, to));
 }
 
-Tween& Tween::Recolor(Graphic& target, Color to, float seconds) {
-    return Begin(target.Owner(), Tinting, seconds, Towards(target.Tint, to));
-}
-
 Tween& Tween::Fill(Image& target, float to, float seconds) {
     return Begin(target.Owner(), Filling, seconds, Towards(target.FillAmount, to));
 }

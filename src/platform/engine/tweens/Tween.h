@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Lifetime.h"
 #include "platform/engine/tweens/Ease.h"
@@ -34,7 +33,6 @@ public:
     /// An object fades with everything below it, a graphic alone.
     static Tween& Fade(Object& target, float to, float seconds);
     static Tween& Fade(Graphic& target, float to, float seconds);
-    static Tween& Recolor(Graphic& target, Color to, float seconds);
     static Tween& Fill(Image& target, float to, float seconds);
     /// Calls `apply` with the progress. It replaces only another custom tween of the object.
     static Tween& Custom(Object& target, float seconds, std::function<void(float)> apply);

@@ -36,6 +36,27 @@ TEST_F(StartUp, RemoteGameDataIsTakenOnlyWhenItCanBePlayed) {
     }
 }
 
+TEST_F(StartUp, RemoteConfigurationIsAwaitedElevenSecondsAtMost) {
+    auto generous = nlohmann::ordered_json::parse(BuiltInGameData());
+    generous["BasicData"]["StartCrystalsCount"] = 777;
+    Settings.RemoteConfigUrl = "http://127.0.0.1/config";
+    Network.Pages[Settings.RemoteConfigUrl] = nlohmann::json{{"experiment_gd", generous.dump()}}.dump();
+    Network.Stalled.insert(Settings.RemoteConfigUrl);
+    const struct {
+        bool Reachable;
+        double LeastSeconds, MostSeconds;
+    } cases[] = {{true, 11, 12}, {false, 0, 1}};
+    for (const auto& c : cases) {
+        Network.Reachable = c.Reachable;
+        const std::uint64_t before = FramesRun();
+        Start();
+        const double seconds = static_cast<double>(FramesRun() - before) * FrameSeconds;
+        EXPECT_GE(seconds, c.LeastSeconds);
+        EXPECT_LT(seconds, c.MostSeconds);
+        EXPECT_NE(TheGd().BasicData.StartCrystalsCount, 777);
+    }
+}
+
 TEST_F(StartUp, ThePlayerIsToldWhenADamagedSaveIsReplaced) {
     Start(Save().PastTutorial().Crystals(42));
     EXPECT_FALSE(IsVisible("SaveNotice"));

@@ -54,6 +54,7 @@ HttpResult VirtualNetwork::GetBlocking(const std::string& url, int /*timeoutMill
 
 void VirtualNetwork::Get(const std::string& url, int timeoutMilliseconds,
                          std::function<void(HttpResult)> answer) {
+    if (Reachable && Stalled.contains(url)) return;
     _answers.emplace_back([=, this] { answer(GetBlocking(url, timeoutMilliseconds)); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "desktop/system/FolderResources.h"
@@ -76,6 +77,8 @@ public:
 
     bool Reachable = true;
     std::map<std::string, std::string> Pages;
+    /// Addresses whose requests are never answered while the network is reachable, as a server that hangs.
+    std::set<std::string> Stalled;
 
     /// As when the process dies.
     void Abandon() { _answers.clear(); }

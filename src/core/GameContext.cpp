@@ -51,9 +51,7 @@ void CatchUpVideoCooldown() {
 GameContext::GameContext(Widgets widgets)
     : IconsAtlas(RequiredAtlas("icons")),
       MoneyAtlas(RequiredAtlas("money")),
-      BoosterAtlas(RequiredAtlas("boosters")),
       SafeAtlas(RequiredAtlas("safe")),
-      AchieveIconAtlas(RequiredAtlas("achievements")),
       MoneyRainAtlas(RequiredAtlas("money_rain")),
       MainInfoListAtlas(RequiredAtlas("list_info")),
       Tint(widgets.Tint),

@@ -26,9 +26,7 @@ public:
 
     const SpriteAtlas& IconsAtlas;
     const SpriteAtlas& MoneyAtlas;
-    const SpriteAtlas& BoosterAtlas;
     const SpriteAtlas& SafeAtlas;
-    const SpriteAtlas& AchieveIconAtlas;
     const SpriteAtlas& MoneyRainAtlas;
     const SpriteAtlas& MainInfoListAtlas;
     vellmora::Tint& Tint;

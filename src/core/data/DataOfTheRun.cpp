@@ -60,6 +60,11 @@ void Data::SaveRevenue(SessionSafeRevenueType revenueType, const std::string& se
     if (bucket.Value() <= 0) return;
     TheLoco().SessionRevenue(sessionRevenue, bucket.Value());
     bucket.SetValue(0);
+    // With the emptied safe, so that a crash cannot leave the sum in the bucket to be reported once more.
+    bucket.ForceSetSave();
+    if (const auto source = SessionRevenue.find(sessionRevenue); source != SessionRevenue.end()) {
+        source->second.ForceSetSave();
+    }
 }
 
 void Data::Drop() {

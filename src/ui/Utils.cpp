@@ -9,6 +9,22 @@
 
 namespace vellmora {
 
+namespace {
+
+/// One decimal and the power: "1.8e308". For a positive finite number.
+std::string PowerOfTenText(double number) {
+    int power = Saturate<int>(std::floor(std::log10(number)));
+    double mantissa = RoundHalfEven(number / std::pow(10.0, power), 1);
+    // The rounding, or a logarithm a hair off, can carry the mantissa to ten.
+    if (mantissa >= 10) {
+        mantissa = RoundHalfEven(mantissa / 10, 1);
+        ++power;
+    }
+    return NumberText(mantissa) + 'e' + std::to_string(power);
+}
+
+}  // namespace
+
 void Utils::SetActiveSafe(Object* object, bool state) {
     if (object != nullptr) object->SetActive(state);
 }
@@ -18,13 +34,16 @@ void Utils::SetActiveSafe(const Component* component, bool state) {
 }
 
 std::string Utils::ShorString(double number) {
-    constexpr int MostGroups = std::numeric_limits<double>::max_exponent10 / 3;
+    // Past "BQQQ" the letters would outgrow every counter and button, and no fortune gets there by playing:
+    // such sums, and infinity, are written with a power of ten.
+    constexpr int MostGroups = 21;
     constexpr int GroupsInQ = 6;
     constexpr int GroupsInB = 3;
     number = std::min(number, std::numeric_limits<double>::max());
     const auto threshold = [](int groups) { return std::pow(10.0, 3 * groups); };
     int groups = 0;
-    while (groups < MostGroups && number >= threshold(groups + 1)) ++groups;
+    while (groups <= MostGroups && number >= threshold(groups + 1)) ++groups;
+    if (groups > MostGroups) return PowerOfTenText(number);
 
     std::string text = NumberText(RoundHalfEven(number / threshold(groups), 1));
     if (groups % GroupsInB != 0) text += groups % GroupsInB == 1 ? 'K' : 'M';

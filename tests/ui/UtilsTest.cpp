@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "ui/Utils.h"
@@ -15,9 +17,24 @@ TEST(Utils, AmountsAreAbbreviated) {
         {1e15, "1MB"},     {1e18, "1Q"},   {1e21, "1KQ"},    {1e27, "1BQ"},         {2e33, "2MBQ"},
         {1e36, "1QQ"},     {NAN, "NaN"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::ShorString(number), text);
-    EXPECT_TRUE(Utils::ShorString(INFINITY).ends_with("QQQ"));
     EXPECT_EQ(Utils::ShortStringCeiling(0.2) + Utils::ShortStringFloor(0.9) + Utils::ShortStringRound(2.5),
               "102");
+}
+
+TEST(Utils, SumsNoFortuneReachesTakeAPowerOfTen) {
+    const std::pair<double, const char*> cases[] = {{9.99e65, "999BQQQ"},  {1e66, "1e66"},
+                                                    {1.25e100, "1.2e100"}, {9.96e70, "1e71"},
+                                                    {DBL_MAX, "1.8e308"},  {INFINITY, "1.8e308"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(Utils::ShorString(number), text) << number;
+}
+
+TEST(Utils, NoAmountOutgrowsACounter) {
+    for (int power = 0; power <= DBL_MAX_10_EXP; ++power) {
+        for (const double mantissa : {1.0, 1.23456, 9.9994, 9.9996}) {
+            const double number = std::min(mantissa * std::pow(10.0, power), DBL_MAX);
+            EXPECT_LE(Utils::ShorString(number).size(), 10u) << number << ": " << Utils::ShorString(number);
+        }
+    }
 }
 
 }  // namespace

@@ -32,17 +32,22 @@ TEST(DesktopSystem, TheLanguageFollowsTheLocale) {
     const FolderResources resources("/res");
     const DesktopSystem system("/data", resources);
     const struct {
-        const char *All, *Messages, *Lang, *Expected;
+        const char *All, *Messages, *Lang, *Preferred, *Expected;
     } cases[] = {
-        {"", "", "ru_RU.UTF-8", "ru"},
-        {"", "de_DE@euro", "ru_RU", "de"},
-        {"C.UTF-8", "ru", "ru", "en"},
-        {"", "", "", "en"},
+        {"", "", "ru_RU.UTF-8", "", "ru"},
+        {"", "de_DE@euro", "ru_RU", "", "de"},
+        {"C.UTF-8", "ru", "ru", "", "en"},
+        {"", "", "", "", "en"},
+        {"", "", "en_GB.UTF-8", "uk:en", "uk"},
+        {"", "", "ru_RU.UTF-8", "pt_BR:pt", "pt"},
+        {"", "", "C", "ru", "en"},
+        {"", "", "", "ru", "en"},
+        {"", "", "be_BY.UTF-8", ":", "be"},
     };
     for (const auto& locale : cases) {
         const Variable all("LC_ALL", locale.All), messages("LC_MESSAGES", locale.Messages),
-            lang("LANG", locale.Lang);
-        EXPECT_EQ(system.Language(), locale.Expected);
+            lang("LANG", locale.Lang), preferred("LANGUAGE", locale.Preferred);
+        EXPECT_EQ(system.Language(), locale.Expected) << locale.Lang << " " << locale.Preferred;
     }
 }
 

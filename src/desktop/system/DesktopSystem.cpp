@@ -20,6 +20,12 @@ namespace {
 
 constexpr std::string_view ResourceScheme = "resource:";
 
+/// The two letters that open a locale or language name such as "uk_UA.UTF-8"; empty for "C" and the like.
+std::string LanguageCode(std::string_view name) {
+    const std::string_view code = name.substr(0, name.find_first_of("_.@:"));
+    return code.size() == 2 ? ToLower(code) : "";
+}
+
 /// No shell is involved, so the target is one argument whatever it holds.
 void OpenWithDesktop(std::string target) {
     std::string opener = "xdg-open";
@@ -40,9 +46,13 @@ std::string DesktopSystem::Language() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value == nullptr || *value == '\0') continue;
-        const std::string_view locale = value;
-        const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-        return code.size() == 2 ? ToLower(code) : "en";
+        const std::string locale = LanguageCode(value);
+        if (locale.empty()) return "en";
+        // The desktop's list of preferred languages goes before the locale, as it does for every translated
+        // program, unless the locale is the plain one.
+        const char* preferred = std::getenv("LANGUAGE");
+        const std::string first = preferred != nullptr ? LanguageCode(preferred) : "";
+        return first.empty() ? locale : first;
     }
     return "en";
 }

@@ -3,6 +3,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
+#include "platform/engine/widgets/Graphic.h"
 #include "ui/audio/Sounder.h"
 
 namespace vellmora {
@@ -18,6 +19,12 @@ constexpr float LeanRatio = 0.38f;
 constexpr float MinTilt = 13;
 constexpr float MaxTilt = 19;
 
+/// A bill at rest lies exactly on the stack's own top note, so drawing it would only cost fill: it is drawn
+/// while it is in the hand, in flight, or sliding back.
+void Show(Object& bill, bool shown) {
+    if (Graphic* graphic = bill.Drawn()) graphic->Enabled = shown;
+}
+
 float SideOf(Vec2 flick) {
     if (std::abs(flick.X) <= LeanRatio * std::abs(flick.Y)) return 0;
     return flick.X > 0 ? 1 : -1;
@@ -26,7 +33,10 @@ float SideOf(Vec2 flick) {
 }  // namespace
 
 BillStack::BillStack(Object& dupsParent, Object& wipParent) : _dupsParent(dupsParent), _wipParent(wipParent) {
-    for (const auto& bill : dupsParent.Children()) _duplicates.push_back(bill.get());
+    for (const auto& bill : dupsParent.Children()) {
+        _duplicates.push_back(bill.get());
+        Show(*bill, false);
+    }
 }
 
 Object* BillStack::Take() {
@@ -36,12 +46,13 @@ Object* BillStack::Take() {
     Tween::Kill(*bill);
     bill->SetAsLastSibling();
     bill->Position = {};
+    Show(*bill, true);
     return bill;
 }
 
 void BillStack::PutBack(Object& bill) {
     bill.SetScale(1);
-    Tween::Move(bill, {}, SpringBackSeconds);
+    Tween::Move(bill, {}, SpringBackSeconds).OnComplete([&bill] { Show(bill, false); });
     _duplicates.push_back(&bill);
 }
 
@@ -76,6 +87,7 @@ void BillStack::Land(Object& bill) {
     bill.Position = {};
     bill.Rotation = 0;
     bill.SetScale(1);
+    Show(bill, false);
     _duplicates.push_front(&bill);
 }
 

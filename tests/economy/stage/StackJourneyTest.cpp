@@ -1,6 +1,7 @@
 #include "core/input/Events.h"
 #include "harness/Journey.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/widgets/Graphic.h"
 
 namespace vellmora {
 
@@ -17,6 +18,11 @@ protected:
             .KeepForever();
     }
     static Object& Find(std::string_view path) { return *Engine::Current().Scene().Find(path); }
+    /// A touch that stays down between frames.
+    void Hand(InputEvent::Kind kind, Vec2 point) {
+        Input.Pending.push_back({kind, point + Engine::Current().Viewport().Min});
+        Frame();
+    }
 
     int Swipes = 0;
     int Shots = 0;
@@ -41,6 +47,30 @@ TEST_F(StackJourney, ATouchPaysOnceIfItIsATapOrLiftsTheBill) {
         EXPECT_EQ(Money() > before, touch.Pays > 0) << touch.Name;
         EXPECT_EQ(Find("Stack/Loose").Children().size(), bills) << touch.Name;
     }
+}
+
+TEST_F(StackJourney, OnlyTheBillsThatMoveAreDrawn) {
+    Begin();
+    const auto drawn = [](std::string_view parent) {
+        return std::ranges::count_if(Find(parent).Children(),
+                                     [](const auto& bill) { return bill->Drawn()->Enabled; });
+    };
+    EXPECT_EQ(drawn("Stack/Loose"), 0) << "resting bills lie under the stack's own top note";
+
+    const Vec2 from = At(0.5f, 0.35f);
+    Hand(InputEvent::Kind::TouchDown, from);
+    for (const float x : {40.0f, 80.0f}) Hand(InputEvent::Kind::TouchMove, from + Vec2{x, 4});
+    EXPECT_EQ(drawn("Stack/Loose"), 1) << "the bill in the hand";
+    Hand(InputEvent::Kind::TouchUp, from + Vec2{80, 4});
+    EXPECT_EQ(drawn("Stack/Loose"), 1) << "the bill sliding back";
+    Wait(0.3);
+    EXPECT_EQ(drawn("Stack/Loose"), 0);
+
+    Swipe();
+    Swipe();
+    EXPECT_EQ(drawn("Stack/Flying"), 2);
+    Wait(0.6);
+    EXPECT_EQ(drawn("Stack/Flying") + drawn("Stack/Loose"), 0) << "landed bills rest again";
 }
 
 TEST_F(StackJourney, AHotStreakClearsTheButtonsAwayUntilItEnds) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
@@ -22,6 +23,8 @@ constexpr int Stereo = 2;
 constexpr int BufferSamples = 1024;
 constexpr int LoopForever = -1;
 constexpr int EveryVoice = -1;
+/// A clip this long in its file takes more than a few milliseconds to decode.
+constexpr std::size_t LongClipBytes = 64 * 1024;
 
 /// The sound libraries print a page of complaints when they find no device, which is no failure of the game.
 class MutedTerminal {
@@ -58,6 +61,7 @@ SdlAudio::SdlAudio(const Resources& resources) : _resources(resources), _open(Op
 }
 
 SdlAudio::~SdlAudio() {
+    _decoders.clear();
     _clips.clear();
     if (_open) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,11 +71,72 @@ void SdlAudio::Play(int voice, const std::string& clip, float volume, bool loop)
     if (!HasVoice(voice)) return;
     Stop(voice);
     SetVolume(voice, volume);
-    if (Mix_Chunk* chunk = Load(clip)) Mix_PlayChannel(voice, chunk, loop ? LoopForever : 0);
+    const std::lock_guard lock(_mutex);
+    ReportFailures();
+    if (const auto loaded = _clips.find(clip); loaded != _clips.end()) {
+        Start(voice, loaded->second.get(), loop);
+        return;
+    }
+    if (const auto decoding = _decoding.find(clip); decoding == _decoding.end()) {
+        auto bytes = _resources.Read(clip + ".ogg");
+        if (!bytes) {
+            Keep(clip, nullptr);
+            ReportFailures();
+            return;
+        }
+        if (bytes->size() < LongClipBytes) {
+            Keep(clip, Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
+            ReportFailures();
+            Start(voice, _clips.at(clip).get(), loop);
+            return;
+        }
+        _decoding[clip] = true;
+        _decoders.emplace_back([this, clip, bytes = std::move(*bytes)] { Decode(clip, bytes); });
+    } else {
+        decoding->second = true;
+    }
+    _waiting[voice] = Waiting{clip, loop};
+}
+
+void SdlAudio::Decode(const std::string& clip, std::string bytes) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    const std::lock_guard lock(_mutex);
+    const bool wanted = _decoding.at(clip);
+    _decoding.erase(clip);
+    if (!wanted) {
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+        return;
+    }
+    Keep(clip, chunk);
+    for (int voice = 0; voice < VoiceCount; ++voice) {
+        std::optional<Waiting>& waiting = _waiting[voice];
+        if (!waiting || waiting->Clip != clip) continue;
+        Start(voice, chunk, waiting->Loop);
+        waiting.reset();
+    }
+}
+
+void SdlAudio::Keep(const std::string& clip, Mix_Chunk* chunk) {
+    _clips.try_emplace(clip, chunk, Mix_FreeChunk);
+    if (chunk == nullptr) _failed.push_back(clip);
+}
+
+void SdlAudio::Start(int voice, Mix_Chunk* chunk, bool loop) const {
+    if (chunk == nullptr) return;
+    Mix_PlayChannel(voice, chunk, loop ? LoopForever : 0);
+    if (_paused) Mix_Pause(voice);
+}
+
+// On the game's thread, which is where the log is written.
+void SdlAudio::ReportFailures() {
+    for (const std::string& clip : std::exchange(_failed, {})) Log::Defect("Cannot load the sound " + clip);
 }
 
 void SdlAudio::Stop(int voice) {
-    if (HasVoice(voice)) Mix_HaltChannel(voice);
+    if (!HasVoice(voice)) return;
+    const std::lock_guard lock(_mutex);
+    _waiting[voice].reset();
+    Mix_HaltChannel(voice);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
@@ -80,26 +145,25 @@ void SdlAudio::SetVolume(int voice, float volume) {
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
-    return HasVoice(voice) && Mix_Playing(voice) != 0;
+    if (!HasVoice(voice)) return false;
+    const std::lock_guard lock(_mutex);
+    return _waiting[voice].has_value() || Mix_Playing(voice) != 0;
 }
 
 void SdlAudio::Unload(const std::string& clip) {
+    const std::lock_guard lock(_mutex);
+    for (std::optional<Waiting>& waiting : _waiting) {
+        if (waiting && waiting->Clip == clip) waiting.reset();
+    }
+    if (const auto decoding = _decoding.find(clip); decoding != _decoding.end()) decoding->second = false;
     _clips.erase(clip);
 }
 
 void SdlAudio::SetPaused(bool paused) {
-    if (_open) paused ? Mix_Pause(EveryVoice) : Mix_Resume(EveryVoice);
-}
-
-Mix_Chunk* SdlAudio::Load(const std::string& clip) {
-    const auto [entry, firstUse] = _clips.try_emplace(clip, nullptr, Mix_FreeChunk);
-    if (!firstUse) return entry->second.get();
-    if (const auto bytes = _resources.Read(clip + ".ogg")) {
-        entry->second.reset(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
-    }
-    if (!entry->second) Log::Defect("Cannot load the sound " + clip);
-    return entry->second.get();
+    if (!_open) return;
+    const std::lock_guard lock(_mutex);
+    _paused = paused;
+    paused ? Mix_Pause(EveryVoice) : Mix_Resume(EveryVoice);
 }
 
 }  // namespace vellmora

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/device/Audio.h"
 
@@ -13,6 +18,9 @@ namespace vellmora {
 class Resources;
 
 /// Plays through SDL2_mixer. Without a sound device it is silent, and no voice is ever playing.
+///
+/// A long clip, such as the music, decodes on a thread of its own the first time, so that starting it stalls
+/// no frame; its voice counts as playing meanwhile, and starts when the clip is ready.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(const Resources& resources);
@@ -32,13 +40,31 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    /// Null for a clip that cannot be loaded.
-    Mix_Chunk* Load(const std::string& clip);
+    /// A voice's clip that is still decoding.
+    struct Waiting {
+        std::string Clip;
+        bool Loop = false;
+    };
+
     bool HasVoice(int voice) const { return _open && voice >= 0 && voice < VoiceCount; }
+    /// The rest hold the lock.
+    void Decode(const std::string& clip, std::string bytes);
+    void Keep(const std::string& clip, Mix_Chunk* chunk);
+    void Start(int voice, Mix_Chunk* chunk, bool loop) const;
+    void ReportFailures();
 
     const Resources& _resources;
     bool _open = false;
+    mutable std::mutex _mutex;
+    /// Null for a clip that cannot be loaded.
     std::map<std::string, Chunk> _clips;
+    /// Each with whether it is still wanted.
+    std::map<std::string, bool> _decoding;
+    std::array<std::optional<Waiting>, VoiceCount> _waiting;
+    std::vector<std::string> _failed;
+    bool _paused = false;
+    /// Last, so that they are joined first.
+    std::vector<std::jthread> _decoders;
 };
 
 }  // namespace vellmora

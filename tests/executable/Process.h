@@ -68,6 +68,7 @@ public:
         return WEXITSTATUS(*_status);
     }
 
+    pid_t Id() const { return _id; }
     std::string Output() const { return ReadFile(_streams / "out").value_or(""); }
     std::string Errors() const { return ReadFile(_streams / "err").value_or(""); }
 

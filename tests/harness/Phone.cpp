@@ -4,8 +4,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "core/gamedata/GameDataReader.h"
-#include "core/gamedata/Gd.h"
 #include "core/startup/ScreenLoader.h"
 #include "desktop/ScratchFolder.h"
 #include "desktop/crypto/OpenSslCipher.h"
@@ -88,12 +86,7 @@ void Phone::Start(const Save& save) {
 }
 
 void Phone::Write(const Save& save) {
-    const auto [gd, error] = GameDataReader::Read(Resources.Read(GameDataFile).value_or(""));
-    if (!gd) throw std::runtime_error(error);
-    SqliteStorage storage;
-    Data data(*gd, storage.Open(System.Folder + "/data.db"), Clock.Now());
-    save.ApplyTo(data);
-    data.Db()->Close();
+    save.WriteTo(System.Folder, Resources.Read(GameDataFile).value_or(""), Clock.Now());
 }
 
 void Phone::StartScene(Engine::SceneBuilder build) {

@@ -1,5 +1,9 @@
 #include "harness/Save.h"
 
+#include "core/gamedata/GameDataReader.h"
+#include "core/gamedata/Gd.h"
+#include "desktop/storage/SqliteStorage.h"
+
 namespace vellmora {
 
 Save& Save::PastTutorial() {
@@ -38,6 +42,15 @@ Save& Save::With(Change change) {
 void Save::ApplyTo(Data& data) const {
     for (const Change& change : _changes) change(data);
     data.SaveAll();
+}
+
+void Save::WriteTo(const std::string& folder, const std::string& gameData, DateTime now) const {
+    const auto [gd, error] = GameDataReader::Read(gameData);
+    if (!gd) throw std::runtime_error(error);
+    SqliteStorage storage;
+    Data data(*gd, storage.Open(folder + "/data.db"), now);
+    ApplyTo(data);
+    data.Db()->Close();
 }
 
 }  // namespace vellmora

@@ -24,6 +24,8 @@ public:
     Save& With(Change change);
 
     void ApplyTo(Data& data) const;
+    /// Into the save in the folder of a game that is not running. Throws when the game data cannot be read.
+    void WriteTo(const std::string& folder, const std::string& gameData, DateTime now) const;
     bool IsEmpty() const { return _changes.empty(); }
 
 private:

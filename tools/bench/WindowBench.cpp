@@ -1,0 +1,365 @@
+#include "WindowBench.h"
+
+#include <fmt/format.h>
+
+#include <fmt/ranges.h>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "desktop/storage/SqliteConnection.h"
+#include "desktop/system/SystemClock.h"
+#include "executable/Process.h"
+#include "harness/Save.h"
+#include "platform/base/Strings.h"
+
+namespace vellmora {
+
+namespace {
+
+using namespace std::chrono_literals;
+using Words = Process::Words;
+using Steady = std::chrono::steady_clock;
+
+/// The window's figures alternate with the bare window's, so that a change in the machine's load shows as
+/// spread rather than as a difference.
+constexpr int Rounds = 3;
+constexpr auto Settling = 5s;
+constexpr auto Span = 20s;
+constexpr auto Patience = 15s;
+
+constexpr double MostTimesBare = 1.25;
+constexpr double MostMoreMegabytes = 120;
+constexpr double LongestAnswerSeconds = 1.5;
+constexpr double MostMinimisedShare = 0.01;
+
+std::string Beside(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+double Seconds(Steady::duration span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+/// Where the windows open: the session's display, or else a virtual one of this program's own.
+class Screen {
+public:
+    Screen() {
+        if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
+            Display = std::string("DISPLAY=") + display;
+            return;
+        }
+        _server.emplace(
+            Words{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"},
+            Words{"PATH=/usr/bin:/bin"});
+        if (!Eventually([this] { return _server->Output().ends_with('\n'); }, Patience))
+            throw std::runtime_error("Xvfb does not start: " + _server->Errors());
+        Display = "DISPLAY=:" + std::string(Trim(_server->Output()));
+    }
+
+    /// The output; none when it fails.
+    std::optional<std::string> Tool(Words arguments) const {
+        arguments.insert(arguments.begin(), "xdotool");
+        Process tool(std::move(arguments), {Display});
+        if (tool.ExitCode() != 0) return std::nullopt;
+        return std::string(Trim(tool.Output()));
+    }
+
+    /// The X server's processor time so far; none when the server is not this program's.
+    std::optional<double> ServerSeconds() const {
+        return _server ? std::optional(_server->ProcessorSeconds()) : std::nullopt;
+    }
+
+    std::string Display;
+
+private:
+    std::optional<Process> _server;
+};
+
+/// Processor time in seconds: of the whole process, and of the threads of a software rasteriser, which do
+/// the drawing when there is no graphics card.
+struct Times {
+    double All = 0;
+    double Drawing = 0;
+    bool HasDrawingThreads = false;
+};
+
+Times TimesOf(pid_t id) {
+    Times times;
+    timespec used{};
+    clockid_t clock{};
+    if (clock_getcpuclockid(id, &clock) == 0 && clock_gettime(clock, &used) == 0)
+        times.All = static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", id))) {
+        std::string name;
+        std::ifstream(thread.path() / "comm") >> name;
+        if (!name.starts_with("llvmpipe") && !name.starts_with("softpipe")) continue;
+        double nanoseconds = 0;
+        std::ifstream(thread.path() / "schedstat") >> nanoseconds;
+        times.Drawing += nanoseconds / 1e9;
+        times.HasDrawingThreads = true;
+    }
+    return times;
+}
+
+double ResidentMegabytes(pid_t id) {
+    std::ifstream status(fmt::format("/proc/{}/status", id));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::strtod(line.c_str() + 6, nullptr) / 1024;
+    }
+    return NAN;
+}
+
+/// Shares of one core, over a span of wall time.
+struct Usage {
+    double Share = 0;
+    double DrawingShare = 0;
+    bool HasDrawingThreads = false;
+    std::optional<double> ServerShare;
+    double ResidentMegabytes = 0;
+};
+
+Usage Watch(const Screen& screen, pid_t id) {
+    const Times before = TimesOf(id);
+    const auto serverBefore = screen.ServerSeconds();
+    const auto start = Steady::now();
+    std::this_thread::sleep_for(Span);
+    const Times after = TimesOf(id);
+    const auto serverAfter = screen.ServerSeconds();
+    const double wall = Seconds(Steady::now() - start);
+    Usage usage{.Share = (after.All - before.All) / wall,
+                .DrawingShare = (after.Drawing - before.Drawing) / wall,
+                .HasDrawingThreads = after.HasDrawingThreads,
+                .ResidentMegabytes = ResidentMegabytes(id)};
+    if (serverBefore && serverAfter) usage.ServerShare = (*serverAfter - *serverBefore) / wall;
+    return usage;
+}
+
+struct GameRound {
+    Usage Idle;
+    Usage Minimised;
+    /// From the launch.
+    double MainScene = NAN;
+    double Answered = NAN;
+    std::string Size;
+};
+
+/// A returning player's save, so that the main screen is what the game starts on.
+class PlayerHome {
+public:
+    PlayerHome() {
+        std::filesystem::create_directories(Folder());
+        // A stray click must not open a browser.
+        WriteFileAtomically(Folder() + "/settings.json", R"({"Internet": "offline", "PrivacyUrl": ""})");
+        const auto gameData = ReadFile(Beside("res/GameData.json"));
+        if (!gameData) throw std::runtime_error("The game's resources are not built");
+        Save().PastTutorial().WriteTo(Folder(), *gameData, SystemClock().Now());
+    }
+
+    std::string Folder() const { return _home / "vellmora"; }
+    const std::string& Path() const { return _home.Path; }
+
+    /// What a swipe has paid so far.
+    double Money() const {
+        const auto rows =
+            SqliteConnection(Folder() + "/data.db")
+                .Run("SELECT body FROM documents WHERE collection = 'doubles' AND id = 'money'");
+        return rows.empty() ? 0 : nlohmann::json::parse(rows[0][0]).value("Value", 0.0);
+    }
+
+private:
+    ScratchFolder _home;
+};
+
+/// The real executable on a returning player's save.
+class Game {
+public:
+    explicit Game(const Screen& screen)
+        : _screen(screen),
+          _launch(std::chrono::system_clock::now()),
+          _process({Beside("vellmora")}, {screen.Display, "XDG_DATA_HOME=" + _home.Path(),
+                                          "HOME=" + _home.Path(), "SDL_AUDIODRIVER=dummy"}) {}
+
+    pid_t Id() const { return _process.Id(); }
+    double SinceLaunch() const { return Seconds(std::chrono::system_clock::now() - _launch); }
+
+    /// Taps the banknote stack until a tap is paid for and the payment saved, which is when the main screen
+    /// answers. Returns the seconds from the launch; none when the patience ran out.
+    std::optional<double> TapUntilPaid(double patience) {
+        const double paid = _home.Money();
+        const double deadline = SinceLaunch() + patience;
+        while (SinceLaunch() < deadline) {
+            if (_process.HasEnded()) throw std::runtime_error("The game ended: " + _process.Errors());
+            if (!_window) FindWindow();
+            // The stack takes one press in 0.13 s.
+            if (_window) Click(0.5, 0.55);
+            if (Eventually([&] { return _home.Money() != paid; }, 150ms)) return SinceLaunch();
+        }
+        return std::nullopt;
+    }
+
+    /// Closes the safe's window, which opens by itself a while after the start, with its lower button.
+    void CloseSafe() { Click(0.5, 0.725); }
+
+    void Minimise() const { _screen.Tool({"windowunmap", _window.value_or("")}); }
+
+    /// When the game began its session on the main scene, as it wrote in its journal.
+    double MainSceneStart() const {
+        const std::string journal = ReadFile(_home.Folder() + "/journal/analytics.jsonl").value_or("");
+        const auto line = journal.find(R"({"name":"Session start")");
+        if (line == std::string::npos) return NAN;
+        const auto written = std::chrono::system_clock::time_point(std::chrono::milliseconds(
+            nlohmann::json::parse(journal.substr(line, journal.find('\n', line) - line))
+                .at("time")
+                .get<std::int64_t>()));
+        return Seconds(written - _launch);
+    }
+
+    std::string Size() const { return fmt::format("{}x{}", _width, _height); }
+
+private:
+    void FindWindow() {
+        _window = _screen.Tool({"search", "--onlyvisible", "--name", "^Vellmora$"});
+        if (!_window) return;
+        const auto geometry = _screen.Tool({"getwindowgeometry", "--shell", *_window}).value_or("WIDTH=");
+        std::sscanf(geometry.c_str() + geometry.find("WIDTH="), "WIDTH=%d\nHEIGHT=%d", &_width, &_height);
+    }
+
+    /// At fractions of the window from its top left.
+    void Click(double x, double y) const {
+        _screen.Tool({"mousemove", "--window", *_window, std::to_string(static_cast<int>(x * _width)),
+                      std::to_string(static_cast<int>(y * _height)), "click", "1"});
+    }
+
+    const Screen& _screen;
+    const PlayerHome _home;
+    const std::chrono::system_clock::time_point _launch;
+    Process _process;
+    std::optional<std::string> _window;
+    int _width = 0;
+    int _height = 0;
+};
+
+GameRound PlayGame(const Screen& screen) {
+    GameRound round;
+    Game game(screen);
+    const auto answered = game.TapUntilPaid(Seconds(Patience));
+    if (!answered) throw std::runtime_error("The game's main screen does not pay for a tap");
+    round.Answered = *answered;
+    round.MainScene = game.MainSceneStart();
+    round.Size = game.Size();
+
+    // The safe opens once the player has not tapped for five seconds, and ten after the start; it slides in.
+    std::this_thread::sleep_for(std::chrono::duration<double>(round.Answered + 13 - game.SinceLaunch()));
+    const auto uncovered = [&game] { return game.TapUntilPaid(1).has_value(); };
+    for (int attempt = 0; !uncovered(); ++attempt) {
+        if (attempt == 5) throw std::runtime_error("The safe's window did not close");
+        game.CloseSafe();
+    }
+    std::this_thread::sleep_for(Settling);
+    round.Idle = Watch(screen, game.Id());
+    if (!uncovered()) throw std::runtime_error("Something covered the idle main screen");
+
+    game.Minimise();
+    std::this_thread::sleep_for(Settling);
+    round.Minimised = Watch(screen, game.Id());
+    return round;
+}
+
+Usage RunBare(const Screen& screen, const std::string& size) {
+    const ScratchFolder home;
+    const auto x = size.find('x');
+    Process bare({Beside("bench_bare"), size.substr(0, x), size.substr(x + 1)},
+                 {screen.Display, "HOME=" + home.Path});
+    std::this_thread::sleep_for(Settling);
+    if (bare.HasEnded()) throw std::runtime_error("The bare window does not open: " + bare.Errors());
+    return Watch(screen, bare.Id());
+}
+
+std::string Spread(const std::vector<double>& values, std::string_view unit, double scale = 1) {
+    const auto [least, most] = std::ranges::minmax(values);
+    return fmt::format("{:.3g}-{:.3g}{} over {} rounds", least * scale, most * scale, unit, values.size());
+}
+
+std::vector<double> Each(const auto& rounds, const auto& figure) {
+    std::vector<double> values;
+    for (const auto& round : rounds) values.push_back(figure(round));
+    return values;
+}
+
+}  // namespace
+
+void MeasureWindow(Figures& figures) {
+    const Screen screen;
+    std::vector<GameRound> games;
+    std::vector<Usage> bares;
+    std::vector<std::string> failures;
+    // A launch that fails is told, and another takes its place, a few times.
+    while (games.size() < Rounds && failures.size() < Rounds) {
+        try {
+            GameRound game = PlayGame(screen);
+            bares.push_back(RunBare(screen, game.Size));
+            games.push_back(std::move(game));
+        } catch (const std::runtime_error& error) {
+            failures.emplace_back(error.what());
+        }
+    }
+    if (games.empty())
+        throw std::runtime_error("No launch of the game could be measured: " + failures.front());
+
+    figures.Heading(
+        fmt::format("The game's window beside a bare one of {} that blends three layers and 200 sprites, "
+                    "both at 30 frames a second, {} s each after {} s of settling",
+                    games.front().Size, Span.count(), Settling.count()));
+    const auto ratios = [&] {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < games.size(); ++i) values.push_back(games[i].Idle.Share / bares[i].Share);
+        return values;
+    }();
+    figures.Note(fmt::format("the game uses {:.0f} % of a core ({}), the bare window {:.0f} % ({})",
+                             Median(Each(games, [](const GameRound& g) { return g.Idle.Share; })) * 100,
+                             Spread(Each(games, [](const GameRound& g) { return g.Idle.Share; }), " %", 100),
+                             Median(Each(bares, [](const Usage& u) { return u.Share; })) * 100,
+                             Spread(Each(bares, [](const Usage& u) { return u.Share; }), " %", 100)));
+    figures.AtMost("idle main screen, processor time / the bare's", Median(ratios), MostTimesBare, "x",
+                   Spread(ratios, "x"));
+    std::vector<double> extra;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        extra.push_back(games[i].Idle.ResidentMegabytes - bares[i].ResidentMegabytes);
+    figures.AtMost(
+        "resident memory beyond the bare's", Median(extra), MostMoreMegabytes, "MB",
+        fmt::format("{:.0f} MB against {:.0f} MB; {}",
+                    Median(Each(games, [](const GameRound& g) { return g.Idle.ResidentMegabytes; })),
+                    Median(Each(bares, [](const Usage& u) { return u.ResidentMegabytes; })),
+                    Spread(extra, " MB")));
+    const auto answers = Each(games, [](const GameRound& g) { return g.Answered; });
+    figures.AtMost(
+        "main screen answers: a tap on the stack paid and saved", Median(answers), LongestAnswerSeconds, "s",
+        fmt::format("from the launch, {}; the main scene's session began at {:.2f} s", Spread(answers, " s"),
+                    Median(Each(games, [](const GameRound& g) { return g.MainScene; }))));
+
+    figures.AtMost("launches that failed", static_cast<double>(failures.size()), 0, "",
+                   fmt::format("of {}{}{}", games.size() + failures.size(), failures.empty() ? "" : ": ",
+                               fmt::join(failures, "; ")));
+
+    figures.Heading("The game's window hidden, which minimises it");
+    const auto minimised = Each(games, [](const GameRound& g) { return g.Minimised.Share; });
+    figures.Under("processor time, share of a core", Median(minimised) * 100, MostMinimisedShare * 100, "%",
+                  Spread(minimised, " %", 100));
+    if (games.front().Minimised.HasDrawingThreads) {
+        const auto drawing = Each(games, [](const GameRound& g) { return g.Minimised.DrawingShare; });
+        figures.AtMost("the rasteriser's threads, share of a core", *std::ranges::max_element(drawing) * 100,
+                       0, "%", "the most of any round");
+    }
+    if (games.front().Minimised.ServerShare) {
+        figures.Note(fmt::format(
+            "the X server meanwhile used {:.2f} % of a core, against {:.1f} % while the game "
+            "was on screen",
+            Median(Each(games, [](const GameRound& g) { return *g.Minimised.ServerShare; })) * 100,
+            Median(Each(games, [](const GameRound& g) { return *g.Idle.ServerShare; })) * 100));
+    }
+}
+
+}  // namespace vellmora

@@ -56,7 +56,7 @@ Object& AddCard(Object& canvas, const SheetSpec& spec) {
 }  // namespace
 
 std::string InSystemLanguage(std::string english, std::string russian) {
-    return Device().System.Language() == "ru" ? std::move(russian) : std::move(english);
+    return Device().System.PrefersRussian() ? std::move(russian) : std::move(english);
 }
 
 Sheet& Sheet::Open(SheetSpec spec) {

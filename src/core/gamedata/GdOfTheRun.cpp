@@ -14,8 +14,7 @@
 namespace vellmora {
 
 std::shared_ptr<const Gd> Gd::Load() {
-    const std::string language = Device().System.Language();
-    isEn = language != "ru" && language != "uk" && language != "be";
+    isEn = !Device().System.PrefersRussian();
     auto data = GetGD();
     if (ScreenLoader::Instance != nullptr) ScreenLoader::Instance->Hide();
     return data;

@@ -11,6 +11,11 @@ public:
 
     /// The two-letter code of the player's language, such as "en".
     virtual std::string Language() const = 0;
+    /// The game has English and Russian, and speaks Russian where it is widely read as well.
+    bool PrefersRussian() const {
+        const std::string language = Language();
+        return language == "ru" || language == "uk" || language == "be";
+    }
 
     /// The player's folder, which exists and can be written. No slash at the end.
     virtual std::string DataFolder() const = 0;

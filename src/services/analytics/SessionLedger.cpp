@@ -80,7 +80,8 @@ void SessionLedger::BeginSession() {
 void SessionLedger::ReportSession() {
     if (_data.sessionTotalReceive.Value() > 0) ReportIncome();
     _hub.PrestigeIncome();
-    _data.sessionTotalReceive.SetValue(0);
+    // Written with the report, so that a crash before the next save pass does not report these sums again.
+    Store(_data.sessionTotalReceive, 0.0);
     _hub.SessionEnd(fmt::format("{:.2f}", _timeSpan.Value().TotalMinutes()));
     Online<Analytics>().CloseSession();
 }
@@ -93,7 +94,7 @@ void SessionLedger::ReportIncome() {
             _hub.Income(group, ReportedName(source), fmt::format("{:.3f}", share),
                         BoostCountText(_data, source));
         }
-        revenue.SetValue(0);
+        Store(revenue, 0.0);
     }
 }
 

@@ -72,6 +72,17 @@ TEST_F(Sessions, TheEndOfASessionReportsItsIncomeSharesAndWholePrestigePointsOnc
     EXPECT_THAT(TakeEvents(), ElementsAre("Session end: length=1.00", "Session start"));
 }
 
+TEST_F(Sessions, AReportedIncomeIsNotReportedAgainAfterACrash) {
+    Earn("swipe x1", 50);
+    Saved->SaveAll();
+    PlayThenStayAway(1, 10);
+    EXPECT_EQ(TakeEvents().at(0), "Income: detail 1=swipe, name=swipe x1, percentage=1.000");
+    Frames();
+    Restart();
+    PlayThenStayAway(1, 10);
+    EXPECT_THAT(TakeEvents(), ElementsAre("Session end: length=1.00", "Session start"));
+}
+
 TEST_F(Sessions, TheIncomeOfASessionTooShortToReportCarriesOver) {
     Earn("swipe x1", 50);
     PlayThenStayAway(0.005, 10);

@@ -93,7 +93,7 @@ Routine Purchaser::ConnectLater() {
 
 void Purchaser::OnConnected(const Store::Prices& prices) {
     OrderedMap<std::string, std::string> texts;
-    for (const auto& [id, price] : prices) texts[id] = price.Text();
+    for (const auto& [id, price] : prices) texts[id] = price.Shown();
     TheData().ItemsCost.SetValue(std::move(texts));
     Active->SetValue(true);
 }

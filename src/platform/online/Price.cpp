@@ -1,6 +1,9 @@
 #include "platform/online/Price.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -19,6 +22,18 @@ std::optional<Price> Price::Parse(std::string_view text) {
 
 std::string Price::Text() const {
     return NumberText(RoundHalfEven(Amount, 2)) + Currency;
+}
+
+std::string Price::Shown() const {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Signs{
+        {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}}};
+    const double cents = RoundHalfEven(Amount, 2);
+    // Cents are written in full or not at all.
+    const std::string number = cents == std::floor(cents) ? NumberText(cents) : fmt::format("{:.2f}", cents);
+    for (const auto& [code, sign] : Signs) {
+        if (code == Currency) return std::string(sign) + number;
+    }
+    return number + " " + Currency;
 }
 
 }  // namespace vellmora

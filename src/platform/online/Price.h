@@ -16,6 +16,8 @@ struct Price {
     static std::optional<Price> Parse(std::string_view text);
     /// At most two decimals, directly followed by the currency: "1.99EUR", "5USD".
     std::string Text() const;
+    /// As a price tag reads: "$1.99", "€5", "1.50 CHF".
+    std::string Shown() const;
 };
 
 }  // namespace vellmora

@@ -1,5 +1,6 @@
 #include "OfferJourney.h"
 #include "economy/prestige/PrestigeController.h"
+#include "platform/online/Price.h"
 
 namespace vellmora {
 
@@ -61,7 +62,7 @@ TEST_F(Discount, TheStarterPackWaitsForTheStoresPrice) {
 
     Network.Reachable = true;
     Wait(6);
-    EXPECT_EQ(TextOf("StarterPack/Buy"), Product("starterpack").Price);
+    EXPECT_EQ(TextOf("StarterPack/Buy"), Price::Parse(Product("starterpack").Price)->Shown());
     Tap("StarterPack/Buy");
     EXPECT_TRUE(IsVisible("StoreSheet"));
 }

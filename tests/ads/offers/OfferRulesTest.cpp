@@ -59,6 +59,14 @@ TEST(Price, ReadsWhatItWritesAndNothingElse) {
     EXPECT_EQ((Price{2 * 1.994, "EUR"}.Text()), "3.99EUR");
 }
 
+TEST(Price, ShowsAPriceTagWithTheCurrencysSignOrCode) {
+    const std::pair<Price, const char*> cases[] = {{{9.99, "USD"}, "$9.99"},
+                                                   {{5, "EUR"}, "€5"},
+                                                   {{0.5, "GBP"}, "£0.50"},
+                                                   {{2 * 1.994, "CHF"}, "3.99 CHF"}};
+    for (const auto& [price, shown] : cases) EXPECT_EQ(price.Shown(), shown) << price.Text();
+}
+
 TEST(PrestigeOffer, NeedsMoreVideosForALargerDeficit) {
     const std::pair<double, int> cases[] = {{1, 1}, {200, 1}, {200.5, 2}, {3500, 2}, {3500.5, 3}};
     for (const auto& [deficit, videos] : cases) {

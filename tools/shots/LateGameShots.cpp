@@ -41,8 +41,8 @@ int LevelsWithin(const ItemInfo& item, double growth, double money) {
 }
 
 /// Weeks into the game: what the fortune buys is bought, the permanent boosts and the prestige tracks are at
-/// their tops, every achievement is earned and every event played. The money gun has run out, so that a tap
-/// opens its window.
+/// or near their tops, every achievement is earned and every event played. The money gun has run out, so that
+/// a tap opens its window.
 Save LateGame(double money) {
     const Gd& gd = GameData();
     Save save = Save().PastTutorial().Money(money).Crystals(48'765);
@@ -64,8 +64,9 @@ Save LateGame(double money) {
         data.TotalReceivedMoney.SetValue(money * 40);
         data.PrestigePoints.SetValue(123'456'789);
         data.ReceivedPrestigePoints.SetValue(987'654'321);
-        for (const PrestigeItemType type : {PrestigeItemType::Income, PrestigeItemType::Booster})
-            data.PrestigeItemsLevel.Set(type, 25);
+        // One track at its top, the other a level below it.
+        data.PrestigeItemsLevel.Set(PrestigeItemType::Income, 25);
+        data.PrestigeItemsLevel.Set(PrestigeItemType::Booster, 24);
         for (const ItemInfoTypes type : {Pu, Su, Bu}) data.NonConsumableInShop.Set(type, 5);
         for (const auto& member : EnumMembers<AchievementType>) data.Achievements.Set(member.Value, true);
         data.SafeMoney.SetValue(money / 100);

@@ -1,5 +1,7 @@
 #include "economy/menu/RowState.h"
 
+#include <cmath>
+
 #include "core/data/Data.h"
 #include "core/data/ItemLevelRule.h"
 
@@ -18,7 +20,7 @@ MenuItemState RowStateOf(Data& data, ItemInfoTypes type, int index) {
     if (type == ItemInfoTypes::Bu) {
         if (level.Value() >= ItemLevelRule::LevelsPerBuilding) return MenuItemState::MAX_LEVEL;
         if (!IsBuildingOpen(data, index)) return MenuItemState::LOCKED;
-    } else if (price > money && price >= money + data.MaxReward.Value()) {
+    } else if (!std::isfinite(price) || (price > money && price >= money + data.MaxReward.Value())) {
         return MenuItemState::LOCKED;
     }
     return price > money ? MenuItemState::NOT_MONEY : MenuItemState::AVAILABLE;

@@ -1,6 +1,7 @@
 #include "economy/shop/ShopController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/offers/discounts/ShowDiscountWindowState.h"
 #include "core/Context.h"
@@ -87,7 +88,9 @@ void ShopController::BuyLevel(ItemInfoTypes type, int index) {
         return;
 
     const double price = level.Price.Value();
-    if (price <= data.Money.Value()) {
+    // A price that grew past every number is never paid, not even from a fortune that did too: the money
+    // would become NaN.
+    if (std::isfinite(price) && price <= data.Money.Value()) {
         Sounder::Play("purchase");
         data.Money.Add(-price);
         data.Money.ForceSetSave();

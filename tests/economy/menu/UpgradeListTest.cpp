@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "economy/menu/MenuJourney.h"
 #include "platform/device/DrawList.h"
 
@@ -64,6 +66,16 @@ TEST_F(UpgradeList, BuildingsAreRaisedInOrderAndStopAtTheThirdLevel) {
     EXPECT_TRUE(Row(3).IsGray());
     Tap("Menu/Row2");
     EXPECT_EQ(Level(Bu, 2), 1);
+}
+
+TEST_F(UpgradeList, APriceBeyondEveryNumberIsNeverPaid) {
+    StartOn("Business", Save().Money(INFINITY).Level(Pu, 0, 100'000));
+    ASSERT_EQ(TheData().Level(Pu, 0).Price.Value(), INFINITY);
+    EXPECT_EQ(TextOf("Menu/Row0/Price"), "$1.8e308");
+    EXPECT_TRUE(Row(0).IsGray());
+    Tap("Menu/Row0");
+    EXPECT_EQ(Level(Pu, 0), 100'000);
+    EXPECT_EQ(Money(), INFINITY);
 }
 
 TEST_F(UpgradeList, ABouncingFingerBuysOnce) {

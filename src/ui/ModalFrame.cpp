@@ -29,11 +29,7 @@ void ModalFrame::BeginOpen(const Action& dismiss) {
     _window.SetAsLastSibling();
     _window.IgnoresPointer = false;
     _window.SetActive(true);
-    if (dismiss) {
-        const ActionDisposable backKey = TheEvents().Escape.Listen(dismiss);
-        Collector += backKey;
-        TheFsm().CurrentCollector += backKey;
-    }
+    if (dismiss) ListenToBackKey(dismiss);
     if (_style.TintAlpha > 0) {
         GameContext::Instance->Tint.Show(_window, _style.TintDismisses ? dismiss : nullptr, _style.TintAlpha);
     }
@@ -45,6 +41,12 @@ void ModalFrame::BeginOpen(const Action& dismiss) {
 Routine ModalFrame::Open(const Action& dismiss) {
     BeginOpen(dismiss);
     return Pause(_style.OpenWait + (_style.TintFirst ? Tint::SettleSeconds : 0));
+}
+
+void ModalFrame::ListenToBackKey(const Action& dismiss) {
+    const ActionDisposable backKey = TheEvents().Escape.Listen(dismiss);
+    Collector += backKey;
+    TheFsm().CurrentCollector += backKey;
 }
 
 void ModalFrame::Close() {

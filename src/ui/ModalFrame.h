@@ -37,6 +37,8 @@ public:
     void BeginOpen(const Action& dismiss = {});
     /// `BeginOpen`, at once, and the wait that goes with it.
     Routine Open(const Action& dismiss = {});
+    /// For a window that stays open across a change of state, which ended the back key's subscription.
+    void ListenToBackKey(const Action& dismiss);
     /// Does nothing to a window that is not open.
     void Close();
     /// `Close`, at once, and the wait that goes with it.

@@ -53,6 +53,20 @@ TEST_F(Discount, TheStarterPacksDelayedCloseLeavesALaterWindowAlone) {
     EXPECT_EQ(StateName(), "DoubleProfitState");
 }
 
+TEST_F(Discount, TheBackKeyRefusesAnOfferAsItsCloseButtonDoes) {
+    for (const DiscountType type : {DiscountType::StarterPack, DiscountType::X3}) {
+        Start(WithDiscount(type));
+        WaitForState("ShowDiscountWindowState");
+        Wait(1);
+        Back();
+        ExpectMainScreen();
+        Back();
+        Wait(1);
+        EXPECT_TRUE(IsVisible("Quit")) << "one press closes one window";
+        Kill();
+    }
+}
+
 TEST_F(Discount, TheStarterPackWaitsForTheStoresPrice) {
     Network.Reachable = false;
     Start(WithDiscount(DiscountType::StarterPack));

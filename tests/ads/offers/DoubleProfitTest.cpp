@@ -51,6 +51,22 @@ TEST_F(DoubleProfit, AShortfallLeadsThroughTheStoreAndBackToTheOpenWindow) {
     ExpectMainScreen();
 }
 
+TEST_F(DoubleProfit, TheBackKeyClosesTheWindowAlsoAfterAShortfall) {
+    Open(0);
+    Wait(1);
+    Back();
+    ExpectMainScreen();
+
+    Tap("DoubleProfitIcon");
+    Tap("DoubleProfit/Crystals");
+    Back();
+    Wait(1);
+    EXPECT_EQ(StateName(), "DoubleProfitState");
+    Back();
+    ExpectMainScreen();
+    EXPECT_FALSE(IsVisible("Quit"));
+}
+
 TEST_F(DoubleProfit, WhileAVideoLoadsNoButtonAnswersAndTheMessageLeadsBack) {
     Open(1000);
     Services().Ads.NoFill = true;

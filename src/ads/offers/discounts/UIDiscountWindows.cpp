@@ -20,9 +20,7 @@ UIDiscountWindows::UIDiscountWindows(const Widgets& widgets)
     : _widgets(widgets), _frame(widgets.Window, {.OpenWait = 0.4f, .TintDismisses = false}) {
     for (const WindowBase* panel : {&_widgets.Starter.Base, &_widgets.X3, &_widgets.Prestige.Base}) {
         panel->Root.SetActive(false);
-        panel->CloseButton.Clicked.Add([this] {
-            if (!_video.IsBusy()) _answers.Close();
-        });
+        panel->CloseButton.Clicked.Add([this] { CloseUnlessBusy(); });
         panel->ActionButton.Clicked.Add([this] {
             if (!_video.IsBusy()) _answers.Act(_lockActionButton);
         });
@@ -31,7 +29,8 @@ UIDiscountWindows::UIDiscountWindows(const Widgets& widgets)
 }
 
 Routine UIDiscountWindows::Show(const DiscountWindowContainer& info) {
-    Routine opening = _frame.Open();
+    // The back key refuses the offer as the close button does; a tap beside the window does not.
+    Routine opening = _frame.Open([this] { CloseUnlessBusy(); });
     _manualOpen = true;
     _endDate = info.EndDate;
     _current->Root.SetActive(false);
@@ -39,6 +38,10 @@ Routine UIDiscountWindows::Show(const DiscountWindowContainer& info) {
     _current->Root.SetActive(true);
     ShowTime();
     return opening;
+}
+
+void UIDiscountWindows::CloseUnlessBusy() {
+    if (!_video.IsBusy()) _answers.Close();
 }
 
 void UIDiscountWindows::Hide() {

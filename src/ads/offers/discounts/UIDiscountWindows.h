@@ -72,6 +72,8 @@ private:
     const WindowBase& Fill(const DiscountWindowX3Container& offer);
     const WindowBase& Fill(const DiscountWindowPrestigeContainer& offer);
     void ShowTime() const;
+    /// While a video is on its way, nothing closes the window.
+    void CloseUnlessBusy();
 
     void ShowAdPrestige();
     void AdPrestigeReward();

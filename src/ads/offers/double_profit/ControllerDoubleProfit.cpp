@@ -49,7 +49,11 @@ ControllerDoubleProfit::ControllerDoubleProfit(Button& icon, UIDoubleProfitWindo
 
 Routine ControllerDoubleProfit::Show(bool back) {
     RefreshCrystalButton();
-    if (!back) co_await _window.Show();
+    if (back) {
+        _window.Resume();
+        co_return;
+    }
+    co_await _window.Show();
 }
 
 void ControllerDoubleProfit::Hide() {

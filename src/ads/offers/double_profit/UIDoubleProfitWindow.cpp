@@ -25,7 +25,8 @@ UIDoubleProfitWindow::UIDoubleProfitWindow(Widgets widgets)
     SetActiveDownloadBar(false);
 }
 
-void UIDoubleProfitWindow::SetActions(Action close, Action ads, Action crystal) const {
+void UIDoubleProfitWindow::SetActions(Action close, Action ads, Action crystal) {
+    _close = close;
     _widgets.CloseButton.Clicked.Add(std::move(close));
     _widgets.AdsButton.Clicked.Add(std::move(ads));
     _widgets.CrystalButton.Clicked.Add(std::move(crystal));
@@ -43,7 +44,7 @@ void UIDoubleProfitWindow::SetActiveDownloadBar(bool state) const {
 
 Routine UIDoubleProfitWindow::Show() {
     ShowTime();
-    return _frame.Open();
+    return _frame.Open(_close);
 }
 
 void UIDoubleProfitWindow::ShowTime() const {

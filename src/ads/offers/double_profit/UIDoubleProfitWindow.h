@@ -9,7 +9,8 @@ class Button;
 class Image;
 class Text;
 
-/// Shows the double-profit time that is left, and the two ways to more. Only its close button closes it.
+/// Shows the double-profit time that is left, and the two ways to more. Its close button and the back key
+/// close it; a tap beside it does not.
 class UIDoubleProfitWindow final : public Component {
 public:
     struct Widgets {
@@ -30,11 +31,15 @@ public:
 
     explicit UIDoubleProfitWindow(Widgets widgets);
 
-    void SetActions(Action close, Action ads, Action crystal) const;
+    void SetActions(Action close, Action ads, Action crystal);
     void SetCrystalsCost(int cost, bool available) const;
     void SetActiveDownloadBar(bool state) const;
 
     Routine Show();
+    /// For the window that stayed open while another state was current.
+    void Resume() {
+        if (_frame.IsOpen()) _frame.ListenToBackKey(_close);
+    }
     void Hide() { _frame.Close(); }
 
 private:
@@ -43,6 +48,7 @@ private:
 
     Widgets _widgets;
     ModalFrame _frame;
+    Action _close;
 };
 
 }  // namespace vellmora

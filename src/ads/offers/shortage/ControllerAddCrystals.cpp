@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/PurchaseInfo.h"
+#include "core/input/Events.h"
 #include "flow/purchases/PurchaseState.h"
 #include "ui/Clicks.h"
 
@@ -23,6 +24,9 @@ void ControllerAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo*
     _backState = std::move(backState);
     _purchase = purchase;
     _window.Show(crystalsCount, purchase);
+    TheFsm().CurrentCollector += TheEvents().Escape.Listen([this] {
+        if (!_buyLock) Hide();
+    });
 }
 
 void ControllerAddCrystals::Hide() {

@@ -17,7 +17,7 @@ public:
 
     /// `crystalsCount` is what the pack gives.
     void Show(std::int64_t crystalsCount, const PurchaseInfo* purchase, StatePtr backState);
-    /// Also leaves the state: for `backState`, or for the main screen without one.
+    /// Also leaves the state: for `backState`, or for the main screen without one. So does the back key.
     void Hide();
 
 private:

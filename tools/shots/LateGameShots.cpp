@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Shoot.h"
 #include "ads/boosters/BoosterX3State.h"
@@ -122,6 +123,13 @@ const Series Fortune15("late-1e15", [](Shoot& shoot) { SnapFortune(shoot, 1.5e15
 const Series Fortune21("late-1e21", [](Shoot& shoot) { SnapFortune(shoot, 2.34e21, "late-1e21"); });
 const Series Fortune30("late-1e30", [](Shoot& shoot) { SnapFortune(shoot, 5.67e30, "late-1e30"); });
 const Series Fortune47("late-1e47", [](Shoot& shoot) { SnapFortune(shoot, 8.9e47, "late-1e47"); });
+// Past any fortune that play can make: the sums are written with a power of ten.
+const Series Fortune70("late-1e70", [](Shoot& shoot) {
+    shoot.Start(LateGame(1.23e70));
+    SnapAfter(shoot, 1.5, "late-1e70-main");
+    OpenTab(shoot, Pu);
+    shoot.Snap("late-1e70-business");
+});
 
 /// The windows that show amounts of money, prestige points or crystals.
 void SnapWindows(Shoot& shoot, double money, const std::string& name) {
@@ -191,14 +199,24 @@ const Series Event("late-event", [](Shoot& shoot) {
 
 const Series Rows("late-rows", [](Shoot& shoot) {
     // A business bought so often that its next level costs more than a double holds, beside one that is
-    // merely absurd, and an upgrade nobody could pay for.
-    shoot.Start(LateGame(5.67e30).Level(Pu, 0, 20'000).Level(Pu, 1, 8'000).Level(Su, 0, 9'000));
+    // merely absurd, and the safe's last upgrades at the most levels that a save can hold, which fill the
+    // safe's line with the longest sums it can show.
+    constexpr int MostLevels = std::numeric_limits<int>::max();
+    shoot.Start(LateGame(5.67e30)
+                    .Level(Pu, 0, 20'000)
+                    .Level(Pu, 1, 8'000)
+                    .Level(Su, 30, MostLevels)
+                    .Level(Su, 31, MostLevels)
+                    .With([](Data& data) { data.SafeMoney.SetValue(1e300); }));
     OpenTab(shoot, Pu);
     shoot.Snap("late-rows-business");
     OpenTab(shoot, Su);
+    ScrollDown(shoot, 200);
     shoot.Snap("late-rows-safe");
     CloseMenu(shoot);
     SnapAfter(shoot, 0.5, "late-rows-main");
+    shoot.Tap("SafeIcon");
+    SnapAfter(shoot, 6, "late-rows-safe-window");
 });
 
 const Series Empty("late-empty", [](Shoot& shoot) {

@@ -177,6 +177,11 @@ void SnapWindows(Shoot& shoot, double money, const std::string& name) {
     shoot.Tap("BoosterX3/GetX1");
     shoot.Wait(1);
 
+    shoot.Tap("EventIcon");
+    SnapAfter(shoot, 1, name + "-event-invitation");
+    shoot.Back();
+    shoot.Wait(1);
+
     shoot.Tap("Bars/Options");
     shoot.Tap("Options/Achievements");
     SnapAfter(shoot, 0.8, name + "-achievements");

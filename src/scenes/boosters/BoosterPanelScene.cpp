@@ -3,6 +3,7 @@
 #include "economy/boosters/FreeBooster.h"
 #include "platform/engine/animation/Animator.h"
 #include "scenes/boosters/BoostersScene.h"
+#include "scenes/kit/CountBadge.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/main/MainLayers.h"
 
@@ -23,11 +24,11 @@ BoosterPanel::BoosterElement AddBooster(Object& panel, BoosterType type, int row
     Object& slot = AddSlot(panel, std::string(NameOf(type)), row);
     Object& tile = AddImage(slot, "Tile", "ui/button_cream", {}, {Tile, Tile}).Owner();
     AddImage(tile, "Icon", "", {0, 8}, {122, 122}).Picture = BoosterSprite(type);
-    Object& badge = AddImage(tile, "Badge", "ui/pill_pink", {64, 62}, {68, 60}).Owner();
     Object& timer = AddImage(tile, "Timer", "ui/pill_green", {0, -Tile / 2 + 2}, {Tile + 16, 58}).Owner();
     return {.Type = type,
             .BoosterButton = slot.Add<Button>(),
-            .BoosterCount = AddText(badge, "Count", Styles::Outlined(36), {0, 2}, {58, 48}),
+            .BoosterCount = AddCountBadge(tile, "Badge", "ui/pill_pink", {64, 62}, {68, 60},
+                                          Styles::Outlined(36), {0, 2}, {58, 48}),
             .BoosterTimer = AddText(timer, "Time", Styles::Outlined(34), {0, 2}, {Tile, 48}),
             .BoosterAnimator = slot.Add<Animator>("boosters/button")};
 }

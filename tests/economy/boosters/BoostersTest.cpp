@@ -3,6 +3,9 @@
 #include "economy/logic/EconomyJourney.h"
 #include "economy/logic/Logic.h"
 #include "economy/states/GameState.h"
+#include "harness/Sight.h"
+#include "platform/engine/scene/Object.h"
+#include "platform/engine/widgets/Text.h"
 
 namespace vellmora {
 
@@ -29,6 +32,21 @@ protected:
         Restart(secondsAway);
     }
 };
+
+TEST_F(Boosters, AStockOfThousandsWidensItsBadgeRatherThanShrinkingItsCount) {
+    Begin(Settled().Boosters(Jackpot, 12'345).Boosters(Stocks, 7));
+    const auto badge = [](std::string_view booster) {
+        return FindOnScreen("Boosters/" + std::string(booster) + "/Badge")->LocalRect().Size().X;
+    };
+    Text& count = *FindOnScreen("Boosters/Jackpot/Badge/Count")->Get<Text>();
+    EXPECT_EQ(count.Value(), "12345");
+    EXPECT_EQ(count.Layout().FittedSize, count.Style().Size);
+    EXPECT_GT(badge("Jackpot"), 1.5f * badge("Stocks"));
+
+    TheData().BoosterCount.at(Jackpot).SetValue(7);
+    Frame();
+    EXPECT_EQ(badge("Jackpot"), badge("Stocks")) << "it narrows again";
+}
 
 TEST_F(Boosters, TheJackpotPaysTwentyfoldUntilItsTimeIsUpAlsoAcrossARestart) {
     Begin(WithoutOffer(Settled().Boosters(Jackpot, 2)));

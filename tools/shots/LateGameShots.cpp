@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "Shoot.h"
 #include "ads/boosters/BoosterX3State.h"
@@ -56,12 +55,13 @@ Save LateGame(double money) {
     const std::vector<ItemInfo>& buildings = gd.Items.At(Bu);
     for (int i = 0; i < std::ssize(buildings) && buildings[i].Price * 5 <= money; ++i) save.Level(Bu, i, 3);
     save.Boosters(BoosterType::Jackpot, 9'999).Boosters(BoosterType::Stocks, 9'999);
-    return save.Boosters(BoosterType::Safe, 999).With([money](Data& data) {
+    const std::size_t events = gd.EventsBindInfo.PlayEventsIDs.size();
+    return save.Boosters(BoosterType::Safe, 999).With([money, events](Data& data) {
         data.TutorialPrestigeCompleted.SetValue(true);
         data.OldPlayerPrestigeConvert.SetValue(true);
         data.EventsLooped.SetValue(true);
-        data.EventsLastPlayedScenes.SetValue(std::vector(6, EventProgress::MaxSteps + 1));
-        data.EventsShowedPrestigeDiscounts.SetValue(std::vector(6, true));
+        data.EventsLastPlayedScenes.SetValue(std::vector(events, EventProgress::MaxSteps + 1));
+        data.EventsShowedPrestigeDiscounts.SetValue(std::vector(events, true));
         data.TotalReceivedMoney.SetValue(money * 40);
         data.PrestigePoints.SetValue(123'456'789);
         data.ReceivedPrestigePoints.SetValue(987'654'321);
@@ -204,14 +204,14 @@ const Series Event("late-event", [](Shoot& shoot) {
 
 const Series Rows("late-rows", [](Shoot& shoot) {
     // A business bought so often that its next level costs more than a double holds, beside one that is
-    // merely absurd, and the safe's last upgrades at the most levels that a save can hold, which fill the
-    // safe's line with the longest sums it can show.
-    constexpr int MostLevels = std::numeric_limits<int>::max();
+    // merely absurd, and the safe's last upgrades as far, which fill the safe's line with long sums.
+    constexpr int Absurd = 9'999;
+    const int lastUpgrade = static_cast<int>(GameData().Items.At(Su).size()) - 1;
     shoot.Start(LateGame(5.67e30)
-                    .Level(Pu, 0, 20'000)
+                    .Level(Pu, 0, Absurd)
                     .Level(Pu, 1, 8'000)
-                    .Level(Su, 30, MostLevels)
-                    .Level(Su, 31, MostLevels)
+                    .Level(Su, lastUpgrade - 1, Absurd)
+                    .Level(Su, lastUpgrade, Absurd)
                     .With([](Data& data) { data.SafeMoney.SetValue(1e300); }));
     OpenTab(shoot, Pu);
     shoot.Snap("late-rows-business");

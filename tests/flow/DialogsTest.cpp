@@ -55,6 +55,19 @@ TEST_F(Dialogs, OnlyYesQuits) {
     EXPECT_TRUE(Engine::Current().HasQuit());
 }
 
+TEST_F(Dialogs, NoWindowOpensByItselfOverTheQuitDialog) {
+    Back();
+    Wait(60);
+    EXPECT_TRUE(IsVisible("Quit"));
+    EXPECT_EQ(StateName(), "GameState");
+    Tap("Quit/No");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("Quit"));
+    // What waited comes once the player has stayed.
+    Wait(10);
+    EXPECT_NE(StateName(), "GameState");
+}
+
 TEST_F(Dialogs, ARatingNeedsAStarAndIsNeverAskedForAgain) {
     ASSERT_TRUE(AskedAfterAJackpot());
     Tap("RateUs/Ok");

@@ -3,11 +3,14 @@
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
+#include "flow/QuitController.h"
 
 namespace vellmora {
 
 bool IsOnMainScreen() {
-    return TheFsm().CurrentState && TheFsm().CurrentState->IsMain();
+    // The quit dialog is no state of its own, yet it covers the main screen as a window does.
+    const bool asksToQuit = QuitController::Instance != nullptr && QuitController::Instance->IsShowed();
+    return TheFsm().CurrentState && TheFsm().CurrentState->IsMain() && !asksToQuit;
 }
 
 bool IsJackpotOrGunRunning() {

@@ -108,7 +108,7 @@ void GameState::AskForRatingWhenIdle(double idleSeconds) {
                      idleSeconds > TheGd().BasicAdsInfo.NonTapTime;
     if (!due || data.JackpotTime.Value() > 0 || !Device().Network.IsReachable() ||
         Context::Current().Logic.TryOpenBoosterX3() || data.WaitingStartPrestigeTutorial.Value() ||
-        !TheFsm().CurrentState->Is<GameState>()) {
+        !TheFsm().CurrentState->Is<GameState>() || QuitController::Instance->IsShowed()) {
         return;
     }
     RateUsStatus = RateUsStatus::Complited;

@@ -26,6 +26,10 @@ constexpr int EveryVoice = -1;
 /// A clip this long in its file takes more than a few milliseconds to decode.
 constexpr std::size_t LongClipBytes = 64 * 1024;
 
+int MixerVolume(float volume) {
+    return std::clamp(Saturate<int>(std::round(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
 /// The sound libraries print a page of complaints when they find no device, which is no failure of the game.
 class MutedTerminal {
 public:
@@ -63,6 +67,7 @@ SdlAudio::SdlAudio(const Resources& resources) : _resources(resources), _open(Op
 SdlAudio::~SdlAudio() {
     _decoders.clear();
     _clips.clear();
+    _stream.Music.reset();
     if (_open) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -73,6 +78,10 @@ void SdlAudio::Play(int voice, const std::string& clip, float volume, bool loop)
     SetVolume(voice, volume);
     const std::lock_guard lock(_mutex);
     ReportFailures();
+    if (loop && _stream.Voice < 0 && _stream.Clip == clip && _stream.Music) {
+        PlayStream(voice, volume);
+        return;
+    }
     if (const auto loaded = _clips.find(clip); loaded != _clips.end()) {
         Start(voice, loaded->second.get(), loop);
         return;
@@ -84,6 +93,7 @@ void SdlAudio::Play(int voice, const std::string& clip, float volume, bool loop)
             ReportFailures();
             return;
         }
+        if (loop && bytes->size() >= LongClipBytes && StartStream(voice, clip, *bytes, volume)) return;
         if (bytes->size() < LongClipBytes) {
             Keep(clip, Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
             ReportFailures();
@@ -96,6 +106,30 @@ void SdlAudio::Play(int voice, const std::string& clip, float volume, bool loop)
         decoding->second = true;
     }
     _waiting[voice] = Waiting{clip, loop};
+}
+
+bool SdlAudio::StartStream(int voice, const std::string& clip, std::string& bytes, float volume) {
+    if (_stream.Voice >= 0) return false;
+    _stream.Music.reset();
+    _stream.Bytes = std::move(bytes);
+    _stream.Music = {
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(_stream.Bytes.data(), static_cast<int>(_stream.Bytes.size())), 1),
+        Mix_FreeMusic};
+    if (!_stream.Music) {
+        bytes = std::move(_stream.Bytes);
+        _stream = {};
+        return false;
+    }
+    _stream.Clip = clip;
+    PlayStream(voice, volume);
+    return true;
+}
+
+void SdlAudio::PlayStream(int voice, float volume) {
+    _stream.Voice = voice;
+    Mix_VolumeMusic(MixerVolume(volume));
+    Mix_PlayMusic(_stream.Music.get(), LoopForever);
+    if (_paused) Mix_PauseMusic();
 }
 
 void SdlAudio::Decode(const std::string& clip, std::string bytes) {
@@ -137,16 +171,22 @@ void SdlAudio::Stop(int voice) {
     const std::lock_guard lock(_mutex);
     _waiting[voice].reset();
     Mix_HaltChannel(voice);
+    if (_stream.Voice != voice) return;
+    Mix_HaltMusic();
+    _stream.Voice = -1;
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
     if (!HasVoice(voice)) return;
-    Mix_Volume(voice, std::clamp(Saturate<int>(std::round(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME));
+    const std::lock_guard lock(_mutex);
+    Mix_Volume(voice, MixerVolume(volume));
+    if (_stream.Voice == voice) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
     if (!HasVoice(voice)) return false;
     const std::lock_guard lock(_mutex);
+    if (_stream.Voice == voice) return Mix_PlayingMusic() != 0;
     return _waiting[voice].has_value() || Mix_Playing(voice) != 0;
 }
 
@@ -157,6 +197,10 @@ void SdlAudio::Unload(const std::string& clip) {
     }
     if (const auto decoding = _decoding.find(clip); decoding != _decoding.end()) decoding->second = false;
     _clips.erase(clip);
+    if (_stream.Clip != clip) return;
+    if (_stream.Voice >= 0) Mix_HaltMusic();
+    _stream.Music.reset();
+    _stream = {};
 }
 
 void SdlAudio::SetPaused(bool paused) {
@@ -164,6 +208,7 @@ void SdlAudio::SetPaused(bool paused) {
     const std::lock_guard lock(_mutex);
     _paused = paused;
     paused ? Mix_Pause(EveryVoice) : Mix_Resume(EveryVoice);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 }  // namespace vellmora

@@ -12,6 +12,7 @@
 #include "platform/device/Audio.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's own name
 
 namespace vellmora {
 
@@ -19,7 +20,8 @@ class Resources;
 
 /// Plays through SDL2_mixer. Without a sound device it is silent, and no voice is ever playing.
 ///
-/// A long clip, such as the music, decodes on a thread of its own the first time, so that starting it stalls
+/// One long loop at a time, the music, streams from its file, since decoded whole it would hold many
+/// megabytes. Any other long clip decodes on a thread of its own the first time, so that starting it stalls
 /// no frame; its voice counts as playing meanwhile, and starts when the clip is ready.
 class SdlAudio final : public Audio {
 public:
@@ -40,6 +42,14 @@ public:
 private:
     using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
+    /// The long loop that streams, and the file that it streams from.
+    struct Stream {
+        int Voice = -1;
+        std::string Clip;
+        std::string Bytes;
+        std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> Music{nullptr, nullptr};
+    };
+
     /// A voice's clip that is still decoding.
     struct Waiting {
         std::string Clip;
@@ -47,6 +57,9 @@ private:
     };
 
     bool HasVoice(int voice) const { return _open && voice >= 0 && voice < VoiceCount; }
+    /// False when the clip is to be played as a sound of its own.
+    bool StartStream(int voice, const std::string& clip, std::string& bytes, float volume);
+    void PlayStream(int voice, float volume);
     /// The rest hold the lock.
     void Decode(const std::string& clip, std::string bytes);
     void Keep(const std::string& clip, Mix_Chunk* chunk);
@@ -62,6 +75,7 @@ private:
     std::map<std::string, bool> _decoding;
     std::array<std::optional<Waiting>, VoiceCount> _waiting;
     std::vector<std::string> _failed;
+    Stream _stream;
     bool _paused = false;
     /// Last, so that they are joined first.
     std::vector<std::jthread> _decoders;

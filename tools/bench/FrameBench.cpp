@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
+#include <cmath>
 #include <ctime>
 #include <set>
 
@@ -12,6 +12,7 @@
 #include "harness/EventPlay.h"
 #include "harness/Player.h"
 #include "harness/Sight.h"
+#include "platform/device/DrawList.h"
 #include "platform/engine/scene/Object.h"
 
 namespace vellmora {
@@ -71,6 +72,21 @@ struct FrameTimes {
                            Milliseconds.size());
     }
 };
+
+/// How many times over the frame's triangles cover the viewport: what a software rasteriser pays for.
+double Fill(const DrawList& frame) {
+    double area = 0;
+    for (const DrawBatch& batch : frame.Batches) {
+        for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+            const Vec2 a = frame.Vertices[batch.Indices[i]].Position;
+            const Vec2 b = frame.Vertices[batch.Indices[i + 1]].Position - a;
+            const Vec2 c = frame.Vertices[batch.Indices[i + 2]].Position - a;
+            area += std::abs(b.X * c.Y - b.Y * c.X) / 2;
+        }
+    }
+    const Vec2 size = frame.Viewport.Size();
+    return area / (size.X * size.Y);
+}
 
 /// Each scene begins with a player of its own, since a save outlasts a restart.
 void Begin(Player& player) {
@@ -135,6 +151,7 @@ void PlayEvent(int id, EventTimes& times) {
 
 void MeasureMainScreen(Figures& figures) {
     FrameTimes idle;
+    double fill = 0;
     FrameTimes list;
     FrameTimes boosted;
     for (int round = 0; round < Rounds; ++round) {
@@ -142,6 +159,7 @@ void MeasureMainScreen(Figures& figures) {
             Player player;
             Begin(player);
             idle.Frames(player, Frames);
+            fill = Fill(Engine::Current().BuildDrawList());
         }
         {
             Player player;
@@ -160,7 +178,8 @@ void MeasureMainScreen(Figures& figures) {
     figures.Under("idle main screen, median", Median(idle.RoundMedians), Budget, "ms", idle.Spread());
     figures.Under("jackpot, money gun and stocks, 99th percentile", boosted.P99(), BusyBudget, "ms",
                   fmt::format("median {:.3f} ms", Median(boosted.Milliseconds)));
-    figures.AtMost("draw calls, idle main screen", static_cast<double>(idle.DrawCalls), MostDrawCalls, "");
+    figures.AtMost("draw calls, idle main screen", static_cast<double>(idle.DrawCalls), MostDrawCalls, "",
+                   fmt::format("its triangles cover the screen {:.2f} times over", fill));
     figures.AtMost("draw calls, boosters running", static_cast<double>(boosted.DrawCalls), MostDrawCalls, "");
     figures.AtMost("draw calls, open list of businesses", static_cast<double>(list.DrawCalls), MostDrawCalls,
                    "",

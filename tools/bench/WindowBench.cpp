@@ -9,11 +9,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "desktop/storage/SqliteConnection.h"
 #include "desktop/system/SystemClock.h"
 #include "executable/Process.h"
 #include "harness/Save.h"
 #include "platform/base/Strings.h"
+
+// Last, since they define words as macros.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace vellmora {
 
@@ -67,6 +70,31 @@ public:
         return std::string(Trim(tool.Output()));
     }
 
+    /// What a part of a window shows, in fractions of its size from its top left. Empty while it cannot be
+    /// read, as when the window is not mapped.
+    std::vector<char> Pixels(const std::string& window, double left, double top, double right,
+                             double bottom) const {
+        if (!_connection) {
+            _connection = {XOpenDisplay(Display.substr(Display.find('=') + 1).c_str()), XCloseDisplay};
+            // A window that went away is no reason to end.
+            XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
+        }
+        const auto id = std::stoul(window);
+        XWindowAttributes attributes{};
+        if (!_connection || !XGetWindowAttributes(_connection.get(), id, &attributes)) return {};
+        const auto at = [](double share, int size) { return static_cast<int>(share * size); };
+        const int x = at(left, attributes.width);
+        const int y = at(top, attributes.height);
+        const auto width = static_cast<unsigned>(at(right, attributes.width) - x);
+        const auto height = static_cast<unsigned>(at(bottom, attributes.height) - y);
+        XImage* image = XGetImage(_connection.get(), id, x, y, width, height, AllPlanes, ZPixmap);
+        if (image == nullptr) return {};
+        std::vector<char> pixels(image->data,
+                                 image->data + static_cast<std::ptrdiff_t>(image->bytes_per_line) * height);
+        XDestroyImage(image);
+        return pixels;
+    }
+
     /// The X server's processor time so far; none when the server is not this program's.
     std::optional<double> ServerSeconds() const {
         return _server ? std::optional(_server->ProcessorSeconds()) : std::nullopt;
@@ -76,6 +104,7 @@ public:
 
 private:
     std::optional<Process> _server;
+    mutable std::shared_ptr<::Display> _connection;
 };
 
 /// Processor time in seconds: of the whole process, and of the threads of a software rasteriser, which do
@@ -161,14 +190,6 @@ public:
     std::string Folder() const { return _home / "vellmora"; }
     const std::string& Path() const { return _home.Path; }
 
-    /// What a swipe has paid so far.
-    double Money() const {
-        const auto rows =
-            SqliteConnection(Folder() + "/data.db")
-                .Run("SELECT body FROM documents WHERE collection = 'doubles' AND id = 'money'");
-        return rows.empty() ? 0 : nlohmann::json::parse(rows[0][0]).value("Value", 0.0);
-    }
-
 private:
     ScratchFolder _home;
 };
@@ -185,17 +206,26 @@ public:
     pid_t Id() const { return _process.Id(); }
     double SinceLaunch() const { return Seconds(std::chrono::system_clock::now() - _launch); }
 
-    /// Taps the banknote stack until a tap is paid for and the payment saved, which is when the main screen
-    /// answers. Returns the seconds from the launch; none when the patience ran out.
+    /// Taps the banknote stack until a tap is paid for, which is when the main screen answers: the purse at
+    /// the top shows a new sum. The save is no witness, since it takes the money only now and then. Returns
+    /// the seconds from the launch; none when the patience ran out.
     std::optional<double> TapUntilPaid(double patience) {
-        const double paid = _home.Money();
         const double deadline = SinceLaunch() + patience;
         while (SinceLaunch() < deadline) {
             if (_process.HasEnded()) throw std::runtime_error("The game ended: " + _process.Errors());
-            if (!_window) FindWindow();
-            // The stack takes one press in 0.13 s.
-            if (_window) Click(0.5, 0.55);
-            if (Eventually([&] { return _home.Money() != paid; }, 150ms)) return SinceLaunch();
+            if (!_window) {
+                FindWindow();
+                continue;
+            }
+            // A purse that changes by itself is still under the curtain, or counting; and the curtain, as it
+            // lifts, changes the bar at the bottom too.
+            const auto before = Purse();
+            const auto bar = BottomBar();
+            std::this_thread::sleep_for(50ms);
+            if (before.empty() || Purse() != before) continue;
+            Click(0.5, 0.55);
+            if (Eventually([&] { return Purse() != before; }, 200ms) && BottomBar() == bar)
+                return SinceLaunch();
         }
         return std::nullopt;
     }
@@ -220,6 +250,11 @@ public:
     std::string Size() const { return fmt::format("{}x{}", _width, _height); }
 
 private:
+    /// The sum in the purse, without the coin beside it.
+    std::vector<char> Purse() const { return _screen.Pixels(*_window, 0.35, 0.035, 0.7, 0.075); }
+    /// The name under the first button, which stays as it is on the main screen.
+    std::vector<char> BottomBar() const { return _screen.Pixels(*_window, 0.04, 0.955, 0.22, 0.985); }
+
     void FindWindow() {
         _window = _screen.Tool({"search", "--onlyvisible", "--name", "^Vellmora$"});
         if (!_window) return;
@@ -336,7 +371,7 @@ void MeasureWindow(Figures& figures) {
                     Spread(extra, " MB")));
     const auto answers = Each(games, [](const GameRound& g) { return g.Answered; });
     figures.AtMost(
-        "main screen answers: a tap on the stack paid and saved", Median(answers), LongestAnswerSeconds, "s",
+        "main screen answers: a tap on the stack paid", Median(answers), LongestAnswerSeconds, "s",
         fmt::format("from the launch, {}; the main scene's session began at {:.2f} s", Spread(answers, " s"),
                     Median(Each(games, [](const GameRound& g) { return g.MainScene; }))));
 

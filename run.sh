@@ -22,6 +22,8 @@ Usage: ./run.sh [command]
   test [args]   build with sanitizers and run every test; args go to ctest
   shots         render the screens and the contact sheets of the art
   bench         time the frames of the main screen
+  pacing [run]  play a reference player through the game and hold its pacing against the targets;
+                run is career (to the last building, up to 120 h of play) or week (visits)
   soak          the long form of the random player and the fuzzers
   format        format the sources
   format-check  fail when a source is not formatted
@@ -92,6 +94,12 @@ cmd_shots() {
 cmd_bench() {
     build release bench
     build/release/bench
+}
+
+# A hundred hours of play take about a quarter of an hour.
+cmd_pacing() {
+    build release pacing
+    build/release/pacing "$@"
 }
 
 # A hundred hours of random play, then five minutes for each fuzzer.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -72,6 +73,17 @@ TEST_F(BuiltInData, EachBuildingPaysWhatItsBanknoteLabelShows) {
     EXPECT_EQ(Data.UpgradeEntityData.CurrentBillSize_lvl1, 1);
     EXPECT_EQ(Data.UpgradeEntityData.CurrentBillSize_lvl2, 2);
     EXPECT_EQ(Data.UpgradeEntityData.CurrentBillSize_lvl3, 5);
+}
+
+TEST_F(BuiltInData, ANewPlayerKeepsThePointsItStartsWith) {
+    // The one-time cap of unearned points, meant for older saves, would otherwise cut them at the first
+    // start.
+    double dearest = 0;
+    for (const auto& [track, levels] : Data.PrestigeItems) {
+        if (const BaseModInfo* first = Data.FindPrestigeLevel(track, 1))
+            dearest = std::max(dearest, first->Cost);
+    }
+    EXPECT_LE(Data.BasicData.StartPrestige, std::floor(dearest / 2));
 }
 
 TEST_F(BuiltInData, AdsKeepTheirDistance) {

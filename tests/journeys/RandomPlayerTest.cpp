@@ -34,13 +34,29 @@ protected:
         return points.empty() ? Anywhere() : points[Roll(points.size())];
     }
 
+    /// Presses the way through the options window to a new game, by either of its two doors.
+    void StartOver() {
+        const bool everything = Roll(2) == 0;
+        const auto press = [this](std::string_view path) {
+            if (!RunUntil([&] { return CanTap(path); }, 2)) return false;
+            TapAt(*TouchPoint(*FindOnScreen(path)));
+            Wait(1);
+            return true;
+        };
+        if (!press("Bars/Options") || !press(everything ? "Options/DeleteAllData" : "Options/RemoveProgress"))
+            return;
+        if (everything) Type("confirm");
+        press(everything ? "DeleteAll/Confirm" : "WipeConfirm/Confirm");
+    }
+
     void Mishap() {
-        switch (Roll(6)) {
+        switch (Roll(7)) {
             case 0: return KillAndRestart(Roll(2) * Roll(50'000));
             case 1: Pause(), PassTime(Roll(5000)); return Resume();
             case 2: Clock.Skew = TimeSpan::FromHours(Roll(3) * 30 - 30); return;
             case 3: Network.Reachable = Roll(3) != 0; return;
             case 4: Services().Ads.NoFill = Roll(3) == 0; return;
+            case 5: return StartOver();
             default: Services().Ads.FailsToDisplay = Roll(3) == 0;
         }
     }
@@ -77,7 +93,11 @@ protected:
     void Retreat() {
         Wait(1);
         if (Engine::Current().HasQuit()) return KillAndRestart();
-        if (!TheData().TutorialComplited.Value()) return PlayFirstRunTutorial(*this);
+        if (!TheData().TutorialComplited.Value()) {
+            // A back key that the wandering pressed leaves the quit dialog in front of the tutorial.
+            if (CanTap("Quit/No")) return TapAt(*TouchPoint(*FindOnScreen("Quit/No")));
+            return PlayFirstRunTutorial(*this);
+        }
         for (const char* way : {"Close", "Cancel", "Exit", "Ok", "Take", "Grab"}) {
             if (CanTap(way) && Roll(4) != 0) return TapAt(*TouchPoint(*FindOnScreen(way)));
         }
@@ -97,9 +117,12 @@ private:
 };
 
 TEST_P(RandomPlayer, BreaksNothingAndCanPlayOn) {
+    const int minutes = FromEnvironment("VELLMORA_SOAK_MINUTES", 4);
+    SCOPED_TRACE(testing::Message() << "replay with VELLMORA_SOAK_MINUTES=" << minutes
+                                    << " --gtest_filter=Seed/RandomPlayer.*/" << GetParam());
     Seed = GetParam();
     Start(GetParam() % 4 == 0 ? Save() : Save().PastTutorial().Money(5e6).Crystals(300));
-    const double seconds = 60.0 * FromEnvironment("VELLMORA_SOAK_MINUTES", 4);
+    const double seconds = 60.0 * minutes;
     for (const auto end = FramesRun() + Saturate<std::uint64_t>(seconds / FrameSeconds); FramesRun() < end;) {
         Act();
         ASSERT_EQ(Defects, std::vector<std::string>()) << StateName();

@@ -104,11 +104,14 @@ cmd_pacing() {
 
 # A hundred hours of random play, then five minutes for each fuzzer.
 cmd_soak() {
-    build test journeys_tests fuzzers
-    local shards
-    shards=$(nproc)
-    seq 0 $((shards - 1)) | VELLMORA_SOAK_SEEDS=200 VELLMORA_SOAK_MINUTES=30 GTEST_TOTAL_SHARDS=$shards \
-        xargs -P "$shards" -I{} env GTEST_SHARD_INDEX={} build/test/journeys_tests --gtest_brief=1
+    build test journeys_tests executable_tests fuzzers
+    # Four processes at most, so that the machine stays usable: 100 hours of the random player, ten of steady
+    # play, 200 kills while buying, and five minutes of each fuzzer.
+    local shards=4
+    seq 0 $((shards - 1)) | VELLMORA_SOAK_SEEDS=200 VELLMORA_SOAK_MINUTES=30 VELLMORA_SOAK_HOURS=10 \
+        GTEST_TOTAL_SHARDS=$shards xargs -P "$shards" -I{} env GTEST_SHARD_INDEX={} build/test/journeys_tests \
+        --gtest_brief=1
+    VELLMORA_SOAK_KILLS=200 build/test/executable_tests --gtest_filter='PurchaseKill.*' --gtest_brief=1
     printf '%s\n' build/test/fuzz_* | xargs -P "$shards" -I{} tests/fuzz/fuzz.sh {} -max_total_time=300
 }
 

@@ -11,12 +11,14 @@ namespace vellmora::schema {
 template <class T>
 inline constexpr std::string_view TypeName;
 
+// A type in a declaration cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VELLMORA_RECORD(Type)                                 \
     template <>                                               \
     inline constexpr std::string_view TypeName<Type> = #Type; \
     void Members(auto& reader, Type& record)
-// A member's name cannot be parenthesised.
-#define MEMBER(Name) reader(#Name, record.Name)  // NOLINT(bugprone-macro-parentheses)
+// NOLINTEND(bugprone-macro-parentheses)
+#define MEMBER(Name) reader(#Name, record.Name)
 
 // clang-format off
 VELLMORA_RECORD(ItemInfo) { MEMBER(Id); MEMBER(Name); MEMBER(Price); MEMBER(Amount); MEMBER(Note); }

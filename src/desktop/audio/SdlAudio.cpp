@@ -24,7 +24,7 @@ constexpr int BufferSamples = 1024;
 constexpr int LoopForever = -1;
 constexpr int EveryVoice = -1;
 /// A clip this long in its file takes more than a few milliseconds to decode.
-constexpr std::size_t LongClipBytes = 64 * 1024;
+constexpr std::size_t LongClipBytes = std::size_t{64} * 1024;
 
 int MixerVolume(float volume) {
     return std::clamp(Saturate<int>(std::round(volume * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);

@@ -320,7 +320,17 @@ std::string Spread(const std::vector<double>& values, std::string_view unit, dou
 
 std::vector<double> Each(const auto& rounds, const auto& figure) {
     std::vector<double> values;
+    values.reserve(rounds.size());
     for (const auto& round : rounds) values.push_back(figure(round));
+    return values;
+}
+
+/// A figure of each game's round against the bare round beside it.
+std::vector<double> EachAgainstBare(const std::vector<GameRound>& games, const std::vector<Usage>& bares,
+                                    const auto& figure) {
+    std::vector<double> values;
+    values.reserve(games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) values.push_back(figure(games[i].Idle, bares[i]));
     return values;
 }
 
@@ -348,11 +358,8 @@ void MeasureWindow(Figures& figures) {
         fmt::format("The game's window beside a bare one of {} that blends three layers and 200 sprites, "
                     "both at 30 frames a second, {} s each after {} s of settling",
                     games.front().Size, Span.count(), Settling.count()));
-    const auto ratios = [&] {
-        std::vector<double> values;
-        for (std::size_t i = 0; i < games.size(); ++i) values.push_back(games[i].Idle.Share / bares[i].Share);
-        return values;
-    }();
+    const auto ratios = EachAgainstBare(
+        games, bares, [](const Usage& game, const Usage& bare) { return game.Share / bare.Share; });
     figures.Note(fmt::format("the game uses {:.0f} % of a core ({}), the bare window {:.0f} % ({})",
                              Median(Each(games, [](const GameRound& g) { return g.Idle.Share; })) * 100,
                              Spread(Each(games, [](const GameRound& g) { return g.Idle.Share; }), " %", 100),
@@ -360,9 +367,9 @@ void MeasureWindow(Figures& figures) {
                              Spread(Each(bares, [](const Usage& u) { return u.Share; }), " %", 100)));
     figures.AtMost("idle main screen, processor time / the bare's", Median(ratios), MostTimesBare, "x",
                    Spread(ratios, "x"));
-    std::vector<double> extra;
-    for (std::size_t i = 0; i < games.size(); ++i)
-        extra.push_back(games[i].Idle.ResidentMegabytes - bares[i].ResidentMegabytes);
+    const auto extra = EachAgainstBare(games, bares, [](const Usage& game, const Usage& bare) {
+        return game.ResidentMegabytes - bare.ResidentMegabytes;
+    });
     figures.AtMost(
         "resident memory beyond the bare's", Median(extra), MostMoreMegabytes, "MB",
         fmt::format("{:.0f} MB against {:.0f} MB; {}",

@@ -98,8 +98,12 @@ protected:
             if (CanTap("Quit/No")) return TapAt(*TouchPoint(*FindOnScreen("Quit/No")));
             return PlayFirstRunTutorial(*this);
         }
-        for (const char* way : {"Close", "Cancel", "Exit", "Ok", "Take", "Grab"}) {
-            if (CanTap(way) && Roll(4) != 0) return TapAt(*TouchPoint(*FindOnScreen(way)));
+        for (const bool waited : {false, true}) {
+            for (const char* way : {"Close", "Cancel", "Exit", "Ok", "Take", "Grab"}) {
+                if (CanTap(way) && Roll(4) != 0) return TapAt(*TouchPoint(*FindOnScreen(way)));
+            }
+            // Some ways out show only after a while, as the safe's first grab does.
+            if (!waited && !IsMainScreenClear()) Wait(6);
         }
         if (!IsMainScreenClear()) TapAt(AnyControl());
     }

@@ -21,7 +21,7 @@ Usage: ./run.sh [command]
   build         build build/release/vellmora
   test [args]   build with sanitizers and run every test; args go to ctest
   shots         render the screens and the contact sheets of the art
-  bench         time the frames of the main screen
+  bench         hold the frames, the window, memory and start-up against their budgets
   pacing [run]  play a reference player through the game and hold its pacing against the targets;
                 run is career (to the last building, up to 120 h of play) or week (visits)
   soak          the long form of the random player and the fuzzers

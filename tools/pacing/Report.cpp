@@ -7,6 +7,7 @@
 
 #include "core/Context.h"
 #include "core/gamedata/Gd.h"
+#include "platform/base/Numbers.h"
 
 namespace vellmora {
 
@@ -84,7 +85,7 @@ Target Steepest(const Milestones& seen) {
 }  // namespace
 
 std::string Duration(double seconds) {
-    const auto whole = static_cast<long>(std::lround(seconds));
+    const auto whole = Saturate<std::int64_t>(std::round(seconds));
     if (whole >= Hour) return fmt::format("{} h {:02} min", whole / 3600, whole / 60 % 60);
     return fmt::format("{} min {:02} s", whole / 60, whole % 60);
 }

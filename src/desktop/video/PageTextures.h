@@ -20,6 +20,9 @@ public:
     /// Frees the pages that were not bound since the frame began.
     void ReleaseUnused();
 
+    /// A texture made as every page is, of premultiplied RGBA pixels. It is left bound.
+    static GLuint Upload(const Gl& gl, int width, int height, const void* pixels);
+
 private:
     struct Entry {
         /// 0 for a page that failed to load.

@@ -15,6 +15,7 @@
 #include "desktop/FramePacer.h"
 #include "desktop/video/GlWindow.h"
 #include "desktop/video/MaterialProgram.h"
+#include "desktop/video/PageTextures.h"
 
 using namespace vellmora;
 
@@ -44,15 +45,7 @@ std::vector<std::uint32_t> Ring(int side, float opacity) {
 }
 
 GLuint Texture(const Gl& gl, int side, float opacity) {
-    const auto pixels = Ring(side, opacity);
-    GLuint texture = 0;
-    gl.GenTextures(1, &texture);
-    gl.BindTexture(GL_TEXTURE_2D, texture);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return texture;
+    return PageTextures::Upload(gl, side, side, Ring(side, opacity).data());
 }
 
 void AddQuad(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const Rect& rect,

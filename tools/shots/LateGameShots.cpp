@@ -10,7 +10,6 @@
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/GameDataReader.h"
 #include "core/gamedata/Gd.h"
-#include "core/input/Events.h"
 #include "economy/menu/ButtonClickUtilities.h"
 #include "economy/prestige/ControllerPrestigeWindow.h"
 #include "events/EventProgress.h"
@@ -74,17 +73,6 @@ Save LateGame(double money) {
     });
 }
 
-void OpenTab(Shoot& shoot, ItemInfoTypes tab) {
-    TheEvents().AddEvent(TapButton{ButtonClickUtilities::ToButtonClick(tab)});
-    shoot.Wait(0.7);
-}
-
-/// Negative notches scroll up.
-void ScrollDown(Shoot& shoot, float notches) {
-    shoot.Wheel(Shoot::At(0.5f, 0.3f), -notches);
-    shoot.Wait(0.3);
-}
-
 void CloseMenu(Shoot& shoot) {
     shoot.Back();
     shoot.Wait(0.7);
@@ -99,16 +87,16 @@ void SnapAfter(Shoot& shoot, double seconds, const std::string& name) {
 void SnapMenu(Shoot& shoot, const std::string& name) {
     SnapAfter(shoot, 1.5, name + "-main");
     for (const auto& [tab, tabName] : {std::pair{Pu, "business"}, {Su, "upgrades"}, {Bu, "buildings"}}) {
-        OpenTab(shoot, tab);
-        ScrollDown(shoot, -200);
+        shoot.OpenTab(tab);
+        shoot.ScrollDown(-200);
         shoot.Snap(name + "-" + tabName);
-        ScrollDown(shoot, 200);
+        shoot.ScrollDown(200);
         shoot.Snap(name + "-" + tabName + "-end");
     }
-    OpenTab(shoot, Shop);
-    ScrollDown(shoot, -200);
+    shoot.OpenTab(Shop);
+    shoot.ScrollDown(-200);
     shoot.Snap(name + "-shop");
-    ScrollDown(shoot, 200);
+    shoot.ScrollDown(200);
     shoot.Snap(name + "-shop-end");
     CloseMenu(shoot);
 }
@@ -127,7 +115,7 @@ const Series Fortune47("late-1e47", [](Shoot& shoot) { SnapFortune(shoot, 8.9e47
 const Series Fortune70("late-1e70", [](Shoot& shoot) {
     shoot.Start(LateGame(1.23e70));
     SnapAfter(shoot, 1.5, "late-1e70-main");
-    OpenTab(shoot, Pu);
+    shoot.OpenTab(Pu);
     shoot.Snap("late-1e70-business");
 });
 
@@ -213,10 +201,10 @@ const Series Rows("late-rows", [](Shoot& shoot) {
                     .Level(Su, lastUpgrade - 1, Absurd)
                     .Level(Su, lastUpgrade, Absurd)
                     .With([](Data& data) { data.SafeMoney.SetValue(1e300); }));
-    OpenTab(shoot, Pu);
+    shoot.OpenTab(Pu);
     shoot.Snap("late-rows-business");
-    OpenTab(shoot, Su);
-    ScrollDown(shoot, 200);
+    shoot.OpenTab(Su);
+    shoot.ScrollDown(200);
     shoot.Snap("late-rows-safe");
     CloseMenu(shoot);
     SnapAfter(shoot, 0.5, "late-rows-main");

@@ -1,6 +1,4 @@
 #include "Shoot.h"
-#include "core/input/Events.h"
-#include "economy/menu/ButtonClickUtilities.h"
 
 namespace vellmora {
 
@@ -27,42 +25,32 @@ Save MidGame() {
         });
 }
 
-void OpenTab(Shoot& shoot, ItemInfoTypes tab) {
-    TheEvents().AddEvent(TapButton{ButtonClickUtilities::ToButtonClick(tab)});
-    shoot.Wait(0.7);
-}
-
-void ScrollDown(Shoot& shoot, float notches) {
-    shoot.Wheel(Shoot::At(0.5f, 0.3f), -notches);
-    shoot.Wait(0.2);
-}
-
 const Series Menu("menu", [](Shoot& shoot) {
     shoot.Start(MidGame());
     shoot.WaitForState("GameState");
     shoot.Wait(0.5);
-    OpenTab(shoot, Pu);
+    shoot.OpenTab(Pu);
     shoot.Snap("menu-business");
-    OpenTab(shoot, Su);
-    ScrollDown(shoot, 4);
+    shoot.OpenTab(Su);
+    shoot.ScrollDown(4);
     shoot.Snap("menu-safe");
-    OpenTab(shoot, Bu);
+    shoot.OpenTab(Bu);
     shoot.Snap("menu-buildings");
 
-    OpenTab(shoot, Shop);
+    shoot.OpenTab(Shop);
     shoot.Snap("menu-shop");
-    ScrollDown(shoot, 30);
+    shoot.ScrollDown(30);
     shoot.Snap("menu-shop-end");
 
     // The prestige offer takes its price from the last event won.
     TheData().EventsLastPlayedScenes.Edit().front() = 99;
     for (const DiscountType offer : {DiscountType::StarterPack, DiscountType::X3}) {
-        OpenTab(shoot, Pu);
+        shoot.OpenTab(Pu);
         // Unannounced, or the offers would open their windows.
         TheData().DiscountStarterX3.Edit() = {DateTime::Max(), offer};
         TheData().DiscountPrestige.Edit() = {DateTime::Max(), DiscountType::Prestige};
-        OpenTab(shoot, Shop);
-        ScrollDown(shoot, offer == DiscountType::X3 ? 6 : 1);
+        shoot.OpenTab(Shop);
+        shoot.ScrollDown(offer == DiscountType::X3 ? 6 : 1);
         shoot.Snap(offer == DiscountType::X3 ? "menu-shop-x3" : "menu-shop-offers");
     }
 });

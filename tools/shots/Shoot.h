@@ -15,6 +15,11 @@ public:
     /// Writes build/shots/<name>.<language>[.tall].png, and notes the texts that are cramped.
     void Snap(const std::string& name);
 
+    /// Opens the menu on a tab, as its button in the bottom bar does, and waits for the list to slide in.
+    void OpenTab(ItemInfoTypes tab);
+    /// Turns the wheel over the open list; negative notches scroll up.
+    void ScrollDown(float notches);
+
     std::vector<std::string> Complaints;
 
 private:

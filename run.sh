@@ -96,7 +96,7 @@ cmd_bench() {
     build/release/bench
 }
 
-# A hundred hours of play take about a quarter of an hour.
+# Both runs, over a hundred hours of game time, take about a minute and a half in the release build.
 cmd_pacing() {
     build release pacing
     build/release/pacing "$@"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "ads/AdMediation.h"
 #include "ads/Iron.h"
 #include "ads/video/AutomaticOffer.h"
@@ -76,23 +78,32 @@ void AdsController::ShowAdvertise(AdRewardEventType type) {
     _isRewardAvailableForWatch = false;
     WaitRewardWindowShowed = true;
     TheData().WaitingEndOfGetValuteFromAds.SetValue(true);
-    ShowIndependentRewardAds([this, type](bool reward) {
+    ShowRewardedVideo(false, [this, type](bool reward) {
+        Log::Trace(fmt::format("REWARDEVENTS CALLBACK REWARD: {}", LogFlag(reward)));
         HandleVideoClose(reward);
         ReportVideoResult(type, reward);
     });
 }
 
 void AdsController::ShowIndependentRewardAds(std::function<void(bool)> callback) {
+    ShowRewardedVideo(true, std::move(callback));
+}
+
+void AdsController::ShowRewardedVideo(bool independent, std::function<void(bool)> callback) {
     if (_rewardEvents.Pending) return callback(false);
     _rewardEvents.Pending = true;
     _rewardEvents.Callback = std::move(callback);
 
     AdService& service = Online<AdService>();
     const Action deliver = [this] { TheCoroutines().Execute(DeferredRewardAdsEvents()); };
-    _rewardEvents.Handlers += ActionDisposable(service.Rewarded.Hidden.Add(deliver));
+    _rewardEvents.Handlers += ActionDisposable(service.Rewarded.Hidden.Add([deliver, independent] {
+        if (independent) Log::Trace("ADHIDDEN");
+        deliver();
+    }));
     _rewardEvents.Handlers += ActionDisposable(service.Rewarded.DisplayFailed.Add(deliver));
     _rewardEvents.Handlers += ActionDisposable(service.RewardEarned.Add([this](int amount) {
-        Log::Trace("Video rewarded, amount " + std::to_string(amount));
+        // The service's reward is its amount alone, a record that cannot be invalid.
+        Log::Trace(fmt::format("TEST RESULT REWARD: {}, AMOUNT: {}", LogFlag(true), amount));
         _rewardEvents.Reward = true;
         TheLoco().SendLastAdRevenueBackend();
     }));
@@ -105,12 +116,15 @@ Routine AdsController::DeferredRewardAdsEvents() {
 
     _rewardEvents.Handlers.Dispose();
     const bool reward = std::exchange(_rewardEvents.Reward, false);
-    Log::Trace(reward ? "Video closed with its reward" : "Video closed without reward");
+    Log::Trace(fmt::format("DEFERREDREWARD REWARD: {}", LogFlag(reward)));
     std::exchange(_rewardEvents.Callback, nullptr)(reward);
 }
 
 void AdsController::HandleVideoClose(bool reward) {
+    Log::Trace(fmt::format("VIDEO CLOSE REWARD: {}", LogFlag(reward)));
     if (reward) {
+        Log::Trace("reward video get rerwarded");
+        Log::Trace("give reward for ads");
         TheFsm().CurrentState->GoTo<ShowRewardForVideo>(RewardWindowType::Money);
     } else {
         TheData().WaitingEndOfGetValuteFromAds.SetValue(false);
@@ -125,12 +139,14 @@ void AdsController::HandleVideoClose(bool reward) {
 }
 
 Routine AdsController::AdsWaiting() {
+    Log::Trace("start waiting cd");
     const int cooldown = TheGd().BasicAdsInfo.RewardCooldown;
     TheData().WatchAdTimerStartTime.SetValue(Time::Now());
     TheData().WatchAdTimerEndTime.SetValue(Time::Now().AddSeconds(cooldown));
     // Or killing the game after a video would skip the cooldown.
     TheData().WatchAdTimerEndTime.ForceSetSave();
     co_await _adTimer.Run(cooldown);
+    Log::Trace("ads available again");
 }
 
 void AdsController::ChangeRewardBannerOnClose() {
@@ -170,6 +186,7 @@ void AdsController::ShowInterstatialAdvertise(bool needShowPelkin) {
 }
 
 void AdsController::HandleInterstitialClose(bool wasShown) {
+    if (wasShown) Log::Trace("Show closed ad2 ");
     _interstitialHandlers.Dispose();
     WaitInterstitialShowed = false;
     if (ChoiceEventsController::IsEventActive()) {

@@ -64,6 +64,8 @@ private:
         ConnectionCollector Handlers;
     };
 
+    /// The one show of both paths; only the independent one traces the hidden video.
+    void ShowRewardedVideo(bool independent, std::function<void(bool)> callback);
     Routine DeferredRewardAdsEvents();
     void HandleVideoClose(bool reward);
     Routine AdsWaiting();

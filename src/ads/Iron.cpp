@@ -8,6 +8,7 @@
 #include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
+#include "platform/base/Log.h"
 #include "platform/device/Devices.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Engine.h"
@@ -138,6 +139,7 @@ void Iron::OnPause(bool paused) {
 void Iron::ShowRewarded() {
     TheLoco().AttributionRewardStarted();
     BeginAd();
+    Log::Trace("SHOW REWARDED VIDEO");
     AdMediation::Instance->ShowReward();
     ResetTimeWithoutAds();
     RewardAvailable.SetValue(false);

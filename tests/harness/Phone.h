@@ -37,6 +37,8 @@ public:
     std::vector<std::string> Defects;
     /// With the environment variable VELLMORA_TRACE the whole log goes to the terminal.
     std::vector<std::string> Failures;
+    /// What the game did, in order.
+    std::vector<std::string> Traces;
 
     /// The few items and round numbers of the rule tests, in place of the real balance.
     void UseSmallGameData();

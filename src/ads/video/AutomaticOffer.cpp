@@ -14,6 +14,7 @@
 #include "economy/states/GameState.h"
 #include "events/ChoiceEventsController.h"
 #include "flow/startup/BootstrapState.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/routines/Wait.h"
 
@@ -48,17 +49,17 @@ Routine AutomaticOffer::Process() {
         co_await WaitUntil([&] {
             return IsVideoDue() && Iron::Instance->TimeWithoutAds() >= firstCooldown && IsScreenFree();
         });
-        co_await Offer();
+        co_await Offer(false);
     } else {
         PutOff(firstCooldown);
     }
     while (true) {
         co_await WaitUntil([this] { return IsVideoDue() && IsClearOfInterstitials() && IsScreenFree(); });
-        co_await Offer();
+        co_await Offer(true);
     }
 }
 
-Routine AutomaticOffer::Offer() {
+Routine AutomaticOffer::Offer(bool announce) {
     _ads.IsNeedShow = false;
     TheFsm().CurrentState->GoTo<ShowAdWindowState>();
     co_await WaitUntil([this] { return IsOnMainScreen() || _ads.IsNeedShow; });
@@ -67,6 +68,7 @@ Routine AutomaticOffer::Offer() {
     PutOff(_ads.DoubleReward ? info.BannerX2ValuteCooldown : info.RealRewardCooldown);
     if (IsOnMainScreen()) co_return;
 
+    if (announce && _ads.IsRewardAvailableForWatch()) Log::Trace("Video starting");
     _ads.ShowAdvertise(_ads.DoubleReward ? AdRewardEventType::X2Valute : AdRewardEventType::BannerValute);
     _ads.BannerAd = _ads.WaitRewardWindowShowed;
     // The offer's window has gone, so without a video nobody else would lead the player back.

@@ -20,7 +20,8 @@ public:
     bool IsClearOfInterstitials() const;
 
 private:
-    Routine Offer();
+    /// The offer that ends the first run's tutorial starts its video without a trace.
+    Routine Offer(bool announce);
     void PutOff(int seconds);
 
     AdsController& _ads;

@@ -42,7 +42,7 @@ std::unique_ptr<Data> LoadOrSetAside(Storage& storage, const std::string& path, 
 }  // namespace
 
 OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, DateTime now) {
-    Log::Trace(std::string("FILE EXIST TRY: ") + (storage.Exists(path) ? "True" : "False"));
+    Log::Trace(std::string("FILE EXIST TRY: ").append(LogFlag(storage.Exists(path))));
     Log::Trace("FILE PATH: " + path);
 
     const auto load = [&] { return LoadOrSetAside(storage, path, gd, now); };

@@ -27,4 +27,9 @@ public:
     static void SetSink(Sink sink);
 };
 
+/// How a trace writes a flag, so that every line reads the same.
+constexpr std::string_view LogFlag(bool value) {
+    return value ? "True" : "False";
+}
+
 }  // namespace vellmora

@@ -15,9 +15,12 @@ namespace {
 constexpr const char* Currency = "USD";
 
 void ReportAd(const AdRevenueInfo& ad) {
-    Log::Trace(fmt::format("App suite: RevenueAdv, ad_source: {}, ad_format: {}, value: {:.7f}, currency: {}",
-                           ad.NetworkName, ad.AdFormat, ad.Revenue, Currency));
-    Online<AppSuite>().LogEvent("RevenueAdv", {{"ad_platform", Device().Settings.AdPlatformName},
+    const std::string& platform = Device().Settings.AdPlatformName;
+    Log::Trace(
+        fmt::format("App suite: RevenueAdv, ad_platform: {}, ad_source: {}, ad_unit_name: {}, ad_format: {}, "
+                    "value: {:.7f}, currency: {}",
+                    platform, ad.NetworkName, ad.AdUnitIdentifier, ad.AdFormat, ad.Revenue, Currency));
+    Online<AppSuite>().LogEvent("RevenueAdv", {{"ad_platform", platform},
                                                {"ad_source", ad.NetworkName},
                                                {"ad_unit_name", ad.AdUnitIdentifier},
                                                {"ad_format", ad.AdFormat},

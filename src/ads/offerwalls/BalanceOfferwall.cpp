@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "ads/AdMediation.h"
 #include "ads/offerwalls/OfferwallEarnings.h"
 #include "core/Context.h"
@@ -43,8 +45,9 @@ void Connect() {
 void ResetPrivacyOnce() {
     Data& data = TheData();
     if (!data.ClearBalanceOfferwallPrivacy.Value() && data.LicenseAccept.Value()) {
-        Trace("privacy reset");
+        Trace("privacy reset start");
         Service().ResetPrivacy();
+        Trace("privacy reset end");
     }
     data.ClearBalanceOfferwallPrivacy.SetValue(true);
     data.ClearBalanceOfferwallPrivacy.ForceSetSave();
@@ -58,7 +61,10 @@ void BalanceOfferwall::ShowOfferwall(OfferwallType type) {
 }
 
 void BalanceOfferwall::CheckReward() {
-    if (Instance != nullptr && Service().IsConnected()) Service().AskBalance();
+    Trace("balance precheck");
+    if (Instance == nullptr || !Service().IsConnected()) return;
+    Trace("check balance");
+    Service().AskBalance();
 }
 
 void BalanceOfferwall::Start() {
@@ -88,7 +94,8 @@ void BalanceOfferwall::ListenToService() {
         Trace("no balance: " + message);
         _balanceRetry.Schedule(*this, CheckReward);
     }));
-    _connections += ActionDisposable(Service().Spent.Add([this](int /*remaining*/) {
+    _connections += ActionDisposable(Service().Spent.Add([this](int remaining) {
+        Trace(fmt::format("spent, balance {}, reward {}", remaining, _currentReward));
         CreditOfferwallEarnings(NetworkName, TheData().BalanceOfferwallLastOfferwallPlacement.Value(),
                                 std::exchange(_currentReward, 0));
     }));
@@ -108,7 +115,10 @@ void BalanceOfferwall::Update() {
 void BalanceOfferwall::PreparePlacements() {
     for (const auto& [type, name] : PlacementNames) {
         auto& placement = _placements[type];
-        if (!placement) placement = Service().CreatePlacement(name);
+        if (!placement) {
+            Trace(std::string("create placement ") + name);
+            placement = Service().CreatePlacement(name);
+        }
         if (!placement->HasContent()) placement->RequestContent();
     }
 }
@@ -122,7 +132,9 @@ void BalanceOfferwall::ShowOfferwallInner(OfferwallType type) {
 }
 
 void BalanceOfferwall::Spend() {
-    if (_currentReward > 0) Service().Spend(_currentReward);
+    if (_currentReward <= 0) return;
+    Trace(fmt::format("spend {}", _currentReward));
+    Service().Spend(_currentReward);
 }
 
 }  // namespace vellmora

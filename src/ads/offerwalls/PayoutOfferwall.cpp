@@ -1,5 +1,7 @@
 #include "ads/offerwalls/PayoutOfferwall.h"
 
+#include <fmt/core.h>
+
 #include "ads/offerwalls/OfferwallEarnings.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
@@ -37,8 +39,9 @@ std::string PlacementName(OfferwallType type) {
 void PayoutOfferwall::ShowOffer(OfferwallType type) {
     if (!BeginOfferwallVisit(TheData().PayoutOfferwallLastOfferwallPlacement, type) || Instance == nullptr)
         return;
-    if (!Service().IsInitialized()) return Trace("asked to open before it is initialised");
-    Service().Show(PlacementName(type));
+    const bool initialized = Service().IsInitialized();
+    Trace(fmt::format("open {}, initialised: {}", PlacementName(type), LogFlag(initialized)));
+    if (initialized) Service().Show(PlacementName(type));
 }
 
 void PayoutOfferwall::CheckReward() {
@@ -62,9 +65,10 @@ void PayoutOfferwall::RequestRewards() {
             Trace("no rewards: " + answer.Error->Message);
             if (answer.Error->Code != PayoutError::Final)
                 _rewardRetry.Schedule(*this, [this] { RequestRewards(); });
-        } else if (answer.Coins > 0) {
-            Payout();
+            return;
         }
+        Trace(fmt::format("rewards waiting {}", answer.Coins));
+        if (answer.Coins > 0) Payout();
     }));
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/ItemLevelRule.h"
 #include "core/gamedata/Gd.h"
 #include "core/reactive/DispExt.h"
+#include "flow/achievements/AchievementController.h"
 #include "platform/base/Strings.h"
 
 namespace vellmora {
@@ -49,6 +50,7 @@ Data::Data(const Gd& gd, std::shared_ptr<Database> db, DateTime now)
     NonConsumableInShopInit();
     InstallTime.ForceSetSave();
     ItemLevelsInit();
+    AchievementController = std::make_shared<vellmora::AchievementController>();
 }
 
 Data::~Data() = default;

@@ -249,7 +249,7 @@ public:
     DbValue<bool> RateUsSave{_save, "bools", "RateUsSave"};
     bool RateUsShowed = false;
     vellmora::Flags<AchievementType> Achievements{Db(), "achievements"};
-    /// Made by `Init`.
+    /// Made last by the constructor; it arms its watches only when the start-up state calls its `Init`.
     std::shared_ptr<vellmora::AchievementController> AchievementController;
 
     // Analytics

@@ -4,7 +4,6 @@
 #include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
 #include "core/startup/SceneNames.h"
-#include "flow/achievements/AchievementController.h"
 #include "platform/device/System.h"
 #include "platform/engine/Engine.h"
 #include "services/analytics/Loco.h"
@@ -26,7 +25,6 @@ void Data::Init() {
     std::vector<std::string> names;
     for (const auto& [name, group] : sources) names.push_back(name);
     InitValues(names);
-    AchievementController = std::make_shared<vellmora::AchievementController>();
 }
 
 void Data::AddFristCrystals() {

@@ -29,6 +29,8 @@ std::shared_ptr<const Gd> Gd::GetGD() {
 
 std::string Gd::LocalizeWith(std::string_view key, std::span<const FormatArg> args) {
     const Gd& gd = TheGd();
+    // The player sees the key and plays on. It is reported once, like a missing sprite, so that a forgotten
+    // text fails a test rather than reaching a player.
     if (!gd.LocalItems.contains(key)) Engine::Current().Library().ReportMissing("text " + std::string(key));
     return gd.Text(key, isEn, args);
 }

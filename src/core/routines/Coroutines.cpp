@@ -5,8 +5,21 @@
 
 namespace vellmora {
 
+vellmora::CoroState Coro::CoroState() {
+    using enum vellmora::CoroState;
+    if (_coroState != InProgress) return _coroState;
+    if (_routine.IsCompleted()) {
+        _coroState = Completed;
+    } else if (!_routine.IsRunning()) {
+        _coroState = Stopped;
+    }
+    return _coroState;
+}
+
 void Coro::Stop() {
-    if (!IsRunning()) return;
+    // A routine that has ended unread is marked stopped, which is true enough: it will not resume.
+    if (_coroState != vellmora::CoroState::InProgress) return;
+    _coroState = vellmora::CoroState::Stopped;
     _routine.Stop();
 }
 

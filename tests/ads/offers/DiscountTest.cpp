@@ -1,18 +1,11 @@
 #include "OfferJourney.h"
-#include "economy/prestige/PrestigeController.h"
 #include "platform/online/Price.h"
 
 namespace vellmora {
 
 namespace {
 
-class Discount : public OfferJourney {
-protected:
-    static double Deficit() { return Context::Current().Prestige.GetPrestigeDeficit(); }
-    static std::int64_t PrestigeCost() {
-        return Context::Current().Prestige.GetDiscountCrystalCost(Deficit());
-    }
-};
+using Discount = OfferJourney;
 
 TEST_F(Discount, TheStarterPackIsSoldOnceAndEndsItsOffer) {
     Start(WithDiscount(DiscountType::StarterPack));
@@ -108,9 +101,11 @@ TEST_F(Discount, TheX3OfferLeadsToTheShopAndTriplesPacksUntilItEnds) {
 }
 
 TEST_F(Discount, PrestigeIsBoughtAfterAShortfallAndItsEffectEnds) {
+    // Both tracks up to level 1, at 10 points each and 2 crystals a point.
+    constexpr double Deficit = 10 + 10;
+    constexpr std::int64_t Cost = 40;
+    UseSmallGameData();
     Start(WithPrestigeOffer(2));
-    const double deficit = Deficit();
-    const std::int64_t cost = PrestigeCost();
     Tap("PrestigeOffer/Buy");
     Tap("AddCrystals/Buy");
     Tap("StoreSheet/Buy");
@@ -119,14 +114,16 @@ TEST_F(Discount, PrestigeIsBoughtAfterAShortfallAndItsEffectEnds) {
     PressTwice("PrestigeOffer/Buy");
     EXPECT_EQ(StateName(), "InappEffectMoneyState");
     ExpectMainScreen();
-    EXPECT_EQ(Crystals(), held - cost);
-    EXPECT_EQ(TheData().PrestigePoints.Value(), deficit);
+    EXPECT_EQ(Crystals(), held - Cost);
+    EXPECT_EQ(TheData().PrestigePoints.Value(), Deficit);
     EXPECT_EQ(TheData().DiscountPrestige.Value().Type, DiscountType::None);
 }
 
 TEST_F(Discount, PrestigeVideosAreCountedAcrossAKillAndOnlyWhenWatched) {
-    Start(WithPrestigeOffer(4));
-    const double deficit = Deficit();
+    // Both tracks up to level 5, at 10 points a level number: more than one video's worth.
+    constexpr double Deficit = 2 * (10 + 20 + 30 + 40 + 50);
+    UseSmallGameData();
+    Start(WithPrestigeOffer(6));
     WaitForVisible("PrestigeOffer");
     Tap("PrestigeOffer/Video");
     Tap("VideoSheet/Close");
@@ -145,7 +142,7 @@ TEST_F(Discount, PrestigeVideosAreCountedAcrossAKillAndOnlyWhenWatched) {
     Wait(15);
     WatchVideo("PrestigeOffer/Video");
     ExpectMainScreen();
-    EXPECT_EQ(TheData().PrestigePoints.Value(), deficit);
+    EXPECT_EQ(TheData().PrestigePoints.Value(), Deficit);
     EXPECT_EQ(Crystals(), 0);
 }
 

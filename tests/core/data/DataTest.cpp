@@ -64,6 +64,7 @@ TEST_F(SavedState, AFirstStartStoresOnlyWhatItMust) {
     EXPECT_EQ(data.PrestigePoints.Value(), 3);
     EXPECT_EQ(data.TotalSafeCapacity.Value(), 400);
     EXPECT_EQ(data.SafeMoneyTime.Value(), Now);
+    EXPECT_NE(data.AchievementController, nullptr);
     EXPECT_EQ(Body("dbDictionary", "prestigeItemLevelVer4"),
               R"({"_id":"prestigeItemLevelVer4","Value":{"Income":0}})");
     EXPECT_EQ(Body("dbDictionary", "NonConsumableInShop"),

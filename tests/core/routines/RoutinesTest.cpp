@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/input/Events.h"
+#include "core/routines/Coroutines.h"
 #include "core/routines/Timer.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/EngineFixture.h"
@@ -12,6 +13,44 @@ namespace vellmora {
 namespace {
 
 using Routines = EngineFixture;
+
+Routine TwoSteps(std::string* story) {
+    *story += "one ";
+    co_await WaitSeconds(1);
+    *story += "two ";
+}
+
+TEST_F(Routines, AHandleTellsWhetherItsRoutineRunsHasCompletedOrWasStopped) {
+    Coroutines runner;
+    Coro completed = runner.Execute(TwoSteps(&Story));
+    Coro stopped = runner.Execute(TwoSteps(&Story));
+    Coro endedUnread = runner.Execute(TwoSteps(&Story));
+    EXPECT_EQ(Story, "one one one ");
+    EXPECT_EQ(completed.CoroState(), CoroState::InProgress);
+    stopped.Stop();
+    EXPECT_EQ(stopped.CoroState(), CoroState::Stopped);
+
+    Wait(1.5);
+    EXPECT_EQ(Story, "one one one two two ");
+    EXPECT_EQ(completed.CoroState(), CoroState::Completed);
+    completed.Stop();
+    stopped.Stop();
+    EXPECT_EQ(completed.CoroState(), CoroState::Completed);
+    EXPECT_EQ(stopped.CoroState(), CoroState::Stopped);
+    // Stop goes by the state as last read, and nobody read this one since its routine ended.
+    endedUnread.Stop();
+    EXPECT_EQ(endedUnread.CoroState(), CoroState::Stopped);
+}
+
+TEST_F(Routines, ARoutineThatLostItsHostHasNotCompleted) {
+    Component& host = NewHost();
+    Coro coro(host.StartRoutine(TwoSteps(&Story)));
+    host.Owner().Destroy();
+    Wait(1.5);
+    EXPECT_EQ(Story, "one ");
+    EXPECT_EQ(coro.CoroState(), CoroState::Stopped);
+    EXPECT_EQ(Coro().CoroState(), CoroState::Stopped);
+}
 
 TEST_F(Routines, ATimerTellsEachSecondAndFollowsACorrection) {
     Timer timer([this] { Story += "final"; });

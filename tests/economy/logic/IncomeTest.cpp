@@ -79,6 +79,13 @@ TEST_F(Income, APermanentBoostsShareIsBookedApartAndSpendingLowersNoTotal) {
     EXPECT_EQ(Revenue("passive simple") - simple, 20);
     EXPECT_EQ(Revenue("do_mall") - boost, 10);
 
+    // The double profit is a factor of the businesses' income and is booked with it, unlike a swipe's.
+    TheData().DoubleProfitRatio.SetValue(2);
+    EXPECT_EQ(NextPayment(), 60);
+    EXPECT_EQ(Revenue("passive simple") - simple, 20 + 40);
+    EXPECT_EQ(Revenue("do_mall") - boost, 10 + 20);
+    EXPECT_EQ(Revenue("double profit"), 0);
+
     const double earned = Money();
     TheData().Money.SetValue(0);
     EXPECT_EQ(TheData().TotalReceivedMoney.Value(), earned);

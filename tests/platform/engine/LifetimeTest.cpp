@@ -106,16 +106,18 @@ TEST_F(Lifetime, ARoutineEndsWithItsHost) {
         end(host.Owner());
         Wait(2);
         EXPECT_EQ(std::exchange(Story, ""), "freed ");
-        EXPECT_FALSE(routine.IsRunning());
+        EXPECT_FALSE(routine.IsRunning() || routine.IsCompleted());
     }
 }
 
 TEST_F(Lifetime, AnExceptionEndsOnlyItsOwnRoutineAndIsLogged) {
     Component& host = NewHost();
-    host.StartRoutine(Throws());
-    host.StartRoutine(Parent(&Story));
+    const RoutineHandle throws = host.StartRoutine(Throws());
+    const RoutineHandle parent = host.StartRoutine(Parent(&Story));
     Wait(2);
     EXPECT_EQ(Story, "child parent freed ");
+    EXPECT_FALSE(throws.IsCompleted());
+    EXPECT_TRUE(parent.IsCompleted());
     ASSERT_EQ(Defects.size(), 1U);
     EXPECT_NE(std::exchange(Defects, {}).front().find("out of fish"), std::string::npos);
 }

@@ -58,16 +58,21 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : _task(std::move(task)) {}
+    RoutineHandle(std::weak_ptr<RoutineTask> task, std::shared_ptr<const bool> completed)
+        : _task(std::move(task)), _completed(std::move(completed)) {}
 
     /// False once it has ended, was stopped, or lost its host.
     bool IsRunning() const;
+    /// True once it has run to its end. One that was stopped, lost its host or threw never completes. Still
+    /// known after the routine itself is gone.
+    bool IsCompleted() const { return _completed && *_completed; }
 
     /// The routine never resumes, even when it stops itself. A routine that it is waiting on runs to its end.
     void Stop() const;
 
 private:
     std::weak_ptr<RoutineTask> _task;
+    std::shared_ptr<const bool> _completed;
 };
 
 }  // namespace vellmora

@@ -58,7 +58,7 @@ RoutineHandle RoutineRunner::Start(Component& host, Routine routine) {
     frame.promise().Task = task.get();
     _tasks.push_back(task);
     Advance(*task);
-    return RoutineHandle(task);
+    return {task, task->Completed};
 }
 
 void RoutineRunner::Advance(RoutineTask& task) {
@@ -71,6 +71,7 @@ void RoutineRunner::Advance(RoutineTask& task) {
         if (task.Chain.empty()) task.Ended = true;
 
         const bool nobodyCatches = task.Ended && frame.done() && frame.promise().Error;
+        if (task.Chain.empty() && !task.Stopped && !nobodyCatches) *task.Completed = true;
         if (nobodyCatches) Guarded([frame] { std::rethrow_exception(frame.promise().Error); });
     }
 }

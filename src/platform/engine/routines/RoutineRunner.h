@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/routines/Wait.h"
@@ -18,6 +19,8 @@ struct RoutineTask {
     std::uint64_t WaitingSinceFrame = 0;
     bool Stopped = false;
     bool Ended = false;
+    /// Shared with the handles, which outlive the task.
+    std::shared_ptr<bool> Completed = std::make_shared<bool>(false);
 };
 
 class RoutineRunner {

@@ -62,8 +62,12 @@ protected:
     }
 
     void Plant(const char* collection, const char* id, const std::string& payload) const {
+        PlantDocument(collection, id, R"({"_id":"x","Value":)" + payload + "}");
+    }
+
+    void PlantDocument(const char* collection, const char* id, const std::string& body) const {
         SqliteDatabase db(Path);
-        db.Upsert(collection, id, R"({"_id":"x","Value":)" + payload + "}");
+        db.Upsert(collection, id, body);
         db.Close();
     }
 
@@ -199,6 +203,8 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsItWasAndTheCopyTakesItsPlace) {
         {"flag", [&] { Plant("achievements", "gold_1m", "7"); }},
         {"revenue", [&] { Plant("doubles", "ses_rev swipe x1", "true"); }},
         {"session", [&] { Plant("date", "loco_stamp", "7"); }},
+        {"no sound setting", [&] { PlantDocument("bools", "sound", R"({"_id":"sound"})"); }},
+        {"no counter", [&] { PlantDocument("ints", "HateAdsCounter", R"({"_id":"HateAdsCounter"})"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);

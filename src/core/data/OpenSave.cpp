@@ -1,5 +1,6 @@
 #include "core/data/OpenSave.h"
 
+#include "core/data/StoredKinds.h"
 #include "core/store/MemoryDatabase.h"
 #include "platform/base/Log.h"
 
@@ -7,27 +8,12 @@ namespace vellmora {
 
 namespace {
 
-template <class T>
-void ReadAll(const std::shared_ptr<Database>& db, const std::string& collection) {
-    for (const std::string& id : db->Ids(collection)) SavedValue<T>(db, collection, id).Read();
-}
-
-/// Flags, revenue buckets and the analytics hub's own values are first read when the game already runs, too
-/// late to fall back on the copy.
-void CheckValuesReadLater(const std::shared_ptr<Database>& db) {
-    for (const char* flags : {"flags", "achievements", "onceusedinapps"}) ReadAll<bool>(db, flags);
-    ReadAll<double>(db, "doubles");
-    ReadAll<DateTime>(db, "date");
-    ReadAll<TimeSpan>(db, "span");
-    SavedValue<int>(db, "ints", "sessionId").Read();
-}
-
 /// Null when the save was damaged; it is then set aside.
 std::unique_ptr<Data> LoadOrSetAside(Storage& storage, const std::string& path, const Gd& gd, DateTime now) {
     std::shared_ptr<Database> db;
     try {
         db = storage.Open(path);
-        CheckValuesReadLater(db);
+        CheckStoredKinds(db);
         auto data = std::make_unique<Data>(gd, db, now);
         db->KeepGoodCopy();
         return data;

@@ -16,6 +16,15 @@ std::vector<std::string> MemoryDatabase::Ids(const std::string& collection) cons
     return ids;
 }
 
+std::vector<std::string> MemoryDatabase::Collections() const {
+    std::vector<std::string> collections;
+    for (const auto& [address, body] : _documents) {
+        // The documents are in the order of their collections.
+        if (collections.empty() || collections.back() != address.first) collections.push_back(address.first);
+    }
+    return collections;
+}
+
 void MemoryDatabase::Upsert(const std::string& collection, const std::string& id, std::string body) {
     _documents[{collection, id}] = std::move(body);
 }

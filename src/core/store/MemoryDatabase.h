@@ -12,6 +12,7 @@ class MemoryDatabase : public Database {
 public:
     std::optional<std::string> Find(const std::string& collection, const std::string& id) const override;
     std::vector<std::string> Ids(const std::string& collection) const override;
+    std::vector<std::string> Collections() const override;
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
 
     void KeepGoodCopy() override {}

@@ -43,14 +43,15 @@ void PayloadReader::Document(std::string_view body, const Take& payload) {
     };
     const Json document = Json::parse(body, limitDepth, /*allow_exceptions=*/false);
     if (!document.is_object() || !document.contains("_id")) Refuse("a document");
-    for (const auto& [name, field] : document.items()) {
-        if (name == "Value") {
-            payload(PayloadReader(field));
-        } else if (name != "_id") {
-            // A garbled "Value" would otherwise pass for a value of zero.
-            Refuse("only an id and a value");
-        }
+    for (const auto& field : document.items()) {
+        // A garbled "Value" would otherwise pass for a missing one.
+        if (field.key() != "Value" && field.key() != "_id") Refuse("only an id and a value");
     }
+    // A null value is left out when it is written, and only a text can be null: a boolean or a counter
+    // without one is damage, not zero.
+    const Json null;
+    const auto value = document.find("Value");
+    payload(PayloadReader(value == document.end() ? null : *value));
 }
 
 void PayloadReader::Read(bool& value) const {

@@ -21,7 +21,7 @@ class PayloadReader {
 public:
     using Take = std::function<void(PayloadReader)>;
 
-    /// Hands over the payload of a document's text, if it has one.
+    /// Hands over the payload of a document's text; a document without one holds null.
     static void Document(std::string_view body, const Take& payload);
 
     void Read(bool& value) const;

@@ -31,6 +31,8 @@ public:
     /// Both see the writes that are not yet committed.
     virtual std::optional<std::string> Find(const std::string& collection, const std::string& id) const = 0;
     virtual std::vector<std::string> Ids(const std::string& collection) const = 0;
+    /// The collections that hold a document.
+    virtual std::vector<std::string> Collections() const = 0;
 
     /// Due until `Storage::Commit` has brought it into the file.
     virtual void Upsert(const std::string& collection, const std::string& id, std::string body) = 0;

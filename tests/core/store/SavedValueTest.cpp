@@ -88,6 +88,21 @@ TEST(SavedValue, APayloadOfAnotherKindIsDamage) {
     ExpectRefused<DiscountInfo>({R"({"$date":0})", R"({"Prestige":{"Type":"X4"}})"});
 }
 
+TEST(SavedValue, AValueLeftOutIsDamageForEveryKindButText) {
+    const std::string bare = R"({"_id":"k"})";
+    EXPECT_THROW(Loaded<bool>(bare, true), SaveDamaged);
+    EXPECT_THROW(Loaded<int>(bare, -1), SaveDamaged);
+    EXPECT_THROW(Loaded<std::int64_t>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<double>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<float>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<DateTime>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<TimeSpan>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<OfferwallType>(bare), SaveDamaged);
+    EXPECT_THROW(Loaded<std::vector<std::string>>(bare), SaveDamaged);
+    EXPECT_THROW((Loaded<OrderedMap<std::string, std::string>>(bare)), SaveDamaged);
+    EXPECT_THROW(Loaded<DiscountInfo>(bare), SaveDamaged);
+}
+
 TEST(SavedValue, SoIsATextThatIsNoDocument) {
     const std::string deep = WithPayload(std::string(100'000, '[') + std::string(100'000, ']'));
     for (const std::string& body :

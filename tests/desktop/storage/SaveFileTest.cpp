@@ -62,8 +62,12 @@ protected:
     }
 
     void Plant(const char* collection, const char* id, const std::string& payload) const {
+        PlantDocument(collection, id, R"({"_id":"x","Value":)" + payload + "}");
+    }
+
+    void PlantDocument(const char* collection, const char* id, const std::string& body) const {
         SqliteDatabase db(Path);
-        db.Upsert(collection, id, R"({"_id":"x","Value":)" + payload + "}");
+        db.Upsert(collection, id, body);
         db.Close();
     }
 
@@ -199,6 +203,12 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsItWasAndTheCopyTakesItsPlace) {
         {"flag", [&] { Plant("achievements", "gold_1m", "7"); }},
         {"revenue", [&] { Plant("doubles", "ses_rev swipe x1", "true"); }},
         {"session", [&] { Plant("date", "loco_stamp", "7"); }},
+        {"session number", [&] { Plant("ints", "sessionId", "4294967296"); }},
+        {"no sound setting", [&] { PlantDocument("bools", "sound", R"({"_id":"sound"})"); }},
+        {"no counter", [&] { PlantDocument("ints", "HateAdsCounter", R"({"_id":"HateAdsCounter"})"); }},
+        {"discount", [&] { Plant("discounts", "next", R"({"Prestige":{"Type":"X4"}})"); }},
+        {"list", [&] { Plant("lists", "next", R"([1,"two"])"); }},
+        {"map", [&] { Plant("dbDictionary", "next", R"({"Pu":"many"})"); }},
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
@@ -213,6 +223,16 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsItWasAndTheCopyTakesItsPlace) {
         EXPECT_TRUE(fs::remove(Aside));
         EXPECT_TRUE(fs::exists(SqliteDatabase::GoodCopyPath(Path)));
     }
+}
+
+TEST_F(SaveFile, ACollectionOfNoKnownKindIsNoDamage) {
+    PlayTwice();
+    Plant("recipes", "soup", "5");
+
+    EXPECT_EQ(Start(), SaveOutcome::Fine);
+
+    EXPECT_EQ(Money().Value(), 200);
+    EXPECT_EQ(Failures, 1);
 }
 
 TEST_F(SaveFile, TheLogOfADamagedSaveGoesAsideWithIt) {

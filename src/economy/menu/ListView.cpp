@@ -33,7 +33,8 @@ constexpr float FadeInSeconds = 0.3f;
 constexpr float OpeningSeconds = 0.5f;
 constexpr float SlideOutSeconds = 0.2f;
 constexpr float ClosingSeconds = 0.25f;
-/// How far below the view's top a cell stands when the list opens on it.
+/// How far below the view's top a cell stands when the list opens on it, and how far the list may then
+/// stand beyond its end before it glides back.
 constexpr float ShownCellMargin = 100;
 
 struct TabHeader {
@@ -89,8 +90,10 @@ Routine ListView::Show(ItemInfoTypes type, bool defaultPos, std::string offsetEl
     RestorePosition(categoryChanged, defaultPos);
     if (isShowed.Value()) co_return;
 
-    if (const Element* cell = GetElementInShopByID(offsetElementID))
-        _ui.Scroll.ScrollTo(_ui.Scroll.headRoom + _shop.GetScrollOffsetFromElement(*cell) - ShownCellMargin);
+    if (const Element* cell = GetElementInShopByID(offsetElementID)) {
+        const float cellTop = _ui.Scroll.headRoom + _shop.GetScrollOffsetFromElement(*cell);
+        _ui.Scroll.Place(std::min(cellTop - ShownCellMargin, _ui.Scroll.End() + ShownCellMargin));
+    }
     SlideIn();
     isShowed.SetValue(true);
     co_await WaitSeconds(OpeningSeconds);

@@ -67,6 +67,7 @@ ListView::ListView(Widgets widgets)
 void ListView::Awake() {
     _ui.Scroll.IsLocked = InTutorial;
     _ui.Scroll.spacing = RowSpacing;
+    _ui.Scroll.headRoom = OfferwallRoom;
     for (const Element* row : ListElements) _ui.Scroll.AddItem(row->Owner());
 
     DispExt::ListenClicks(_ui.Close, [] { TheEvents().AddEvent(CloseMenu{}); }).KeepForever();
@@ -127,8 +128,8 @@ void ListView::Fill(ItemInfoTypes type) {
     const bool isTutor = InTutorial();
     _ui.DonateItem.Owner().SetActive(!isShop);
     _ui.WatchVideoItem.Owner().SetActive(isShop);
+    // The first-run tutorial hides the offerwall buttons; the room they leave is where its arrow stands.
     _ui.OfferwallButtonsParent.SetActive(!isTutor);
-    _ui.Scroll.headRoom = isTutor ? 0 : OfferwallRoom;
     _ui.Scroll.spacing = isShop ? ShopList::BlockSpacing : RowSpacing;
 
     FillHeader(type);

@@ -4,12 +4,19 @@
 #include <cmath>
 #include <limits>
 
+#include "core/gamedata/Gd.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/scene/Object.h"
 
 namespace vellmora {
 
 namespace {
+
+/// Amounts are written as the player's language writes them: "1.2K" in English, "1,2K" in Russian.
+std::string InPlayersCulture(std::string text) {
+    if (!Gd::isEn) std::ranges::replace(text, '.', ',');
+    return text;
+}
 
 /// One decimal and the power: "1.8e308". For a positive finite number.
 std::string PowerOfTenText(double number) {
@@ -43,9 +50,9 @@ std::string Utils::ShorString(double number) {
     const auto threshold = [](int groups) { return std::pow(10.0, 3 * groups); };
     int groups = 0;
     while (groups <= MostGroups && number >= threshold(groups + 1)) ++groups;
-    if (groups > MostGroups) return PowerOfTenText(number);
+    if (groups > MostGroups) return InPlayersCulture(PowerOfTenText(number));
 
-    std::string text = NumberText(RoundHalfEven(number / threshold(groups), 1));
+    std::string text = InPlayersCulture(NumberText(RoundHalfEven(number / threshold(groups), 1)));
     if (groups % GroupsInB != 0) text += groups % GroupsInB == 1 ? 'K' : 'M';
     if (groups % GroupsInQ >= GroupsInB) text += 'B';
     return text.append(groups / GroupsInQ, 'Q');

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/gamedata/Gd.h"
 #include "ui/Utils.h"
 
 namespace vellmora {
@@ -19,6 +20,29 @@ TEST(Utils, AmountsAreAbbreviated) {
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::ShorString(number), text);
     EXPECT_EQ(Utils::ShortStringCeiling(0.2) + Utils::ShortStringFloor(0.9) + Utils::ShortStringRound(2.5),
               "102");
+}
+
+TEST(Utils, TheDecimalSeparatorIsThatOfTheLanguageOnShow) {
+    struct Case {
+        double Number;
+        const char* English;
+        const char* Russian;
+    };
+    const Case cases[] = {{1234, "1.2K", "1,2K"},
+                          {30.1e9, "30.1B", "30,1B"},
+                          {1500, "1.5K", "1,5K"},
+                          {950, "950", "950"},
+                          {4e12, "4KB", "4KB"},
+                          {-1.5, "-1.5", "-1,5"},
+                          {1.25e100, "1.2e100", "1,2e100"}};
+    const bool english = Gd::isEn;
+    for (const auto& [number, inEnglish, inRussian] : cases) {
+        Gd::isEn = true;
+        EXPECT_EQ(Utils::ShorString(number), inEnglish);
+        Gd::isEn = false;
+        EXPECT_EQ(Utils::ShorString(number), inRussian);
+    }
+    Gd::isEn = english;
 }
 
 TEST(Utils, SumsNoFortuneReachesTakeAPowerOfTen) {

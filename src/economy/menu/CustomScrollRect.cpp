@@ -49,6 +49,10 @@ float CustomScrollRect::Position() const {
     return _ui.content.Position.Y;
 }
 
+float CustomScrollRect::End() const {
+    return std::max(_ui.content.Size.Y - Owner().LocalRect().Size().Y, 0.0f);
+}
+
 void CustomScrollRect::ScrollTo(float position) {
     MoveTo(WithinEnds(position));
 }
@@ -70,7 +74,6 @@ void CustomScrollRect::OnEndDrag(const PointerEvent& /*event*/) {
 void CustomScrollRect::OnScroll(const PointerEvent& event) {
     if (_isDragging || Locked()) return;
     const Vec2 notches{event.Delta.X, -event.Delta.Y};
-    _velocity = 0;
     ScrollTo(Position() + scrollSence * (std::abs(notches.X) > std::abs(notches.Y) ? notches.X : notches.Y));
 }
 
@@ -120,7 +123,7 @@ void CustomScrollRect::MoveTo(float position) const {
 }
 
 float CustomScrollRect::WithinEnds(float position) const {
-    return std::clamp(position, 0.0f, std::max(_ui.content.Size.Y - Owner().LocalRect().Size().Y, 0.0f));
+    return std::clamp(position, 0.0f, End());
 }
 
 float CustomScrollRect::LocalY(Vec2 screenPoint) const {

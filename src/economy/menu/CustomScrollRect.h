@@ -46,8 +46,12 @@ public:
     void SetDefault(bool needed);
 
     float Position() const;
+    /// The position at which the last item shows at the view's bottom.
+    float End() const;
     /// Stops at the ends.
     void ScrollTo(float position);
+    /// Goes there even beyond an end, from where the content glides back.
+    void Place(float position) const { MoveTo(position); }
     float Velocity() const { return _velocity; }
     /// The latest touch stopped a glide, and so was not meant for the item that happened to pass under it.
     bool TouchCaughtGlide() const { return _caughtGlide; }
@@ -55,6 +59,7 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// Ignored during a drag: the finger holds the content, which would jump back under it at its next move.
     void OnScroll(const PointerEvent& event) override;
 
 private:

@@ -33,7 +33,8 @@ constexpr float FadeInSeconds = 0.3f;
 constexpr float OpeningSeconds = 0.5f;
 constexpr float SlideOutSeconds = 0.2f;
 constexpr float ClosingSeconds = 0.25f;
-/// How far below the view's top a cell stands when the list opens on it.
+/// How far below the view's top a cell stands when the list opens on it, and how far the list may then
+/// stand beyond its end before it glides back.
 constexpr float ShownCellMargin = 100;
 
 struct TabHeader {
@@ -66,6 +67,7 @@ ListView::ListView(Widgets widgets)
 void ListView::Awake() {
     _ui.Scroll.IsLocked = InTutorial;
     _ui.Scroll.spacing = RowSpacing;
+    _ui.Scroll.headRoom = OfferwallRoom;
     for (const Element* row : ListElements) _ui.Scroll.AddItem(row->Owner());
 
     DispExt::ListenClicks(_ui.Close, [] { TheEvents().AddEvent(CloseMenu{}); }).KeepForever();
@@ -89,8 +91,10 @@ Routine ListView::Show(ItemInfoTypes type, bool defaultPos, std::string offsetEl
     RestorePosition(categoryChanged, defaultPos);
     if (isShowed.Value()) co_return;
 
-    if (const Element* cell = GetElementInShopByID(offsetElementID))
-        _ui.Scroll.ScrollTo(_ui.Scroll.headRoom + _shop.GetScrollOffsetFromElement(*cell) - ShownCellMargin);
+    if (const Element* cell = GetElementInShopByID(offsetElementID)) {
+        const float cellTop = _ui.Scroll.headRoom + _shop.GetScrollOffsetFromElement(*cell);
+        _ui.Scroll.Place(std::min(cellTop - ShownCellMargin, _ui.Scroll.End() + ShownCellMargin));
+    }
     SlideIn();
     isShowed.SetValue(true);
     co_await WaitSeconds(OpeningSeconds);
@@ -124,8 +128,8 @@ void ListView::Fill(ItemInfoTypes type) {
     const bool isTutor = InTutorial();
     _ui.DonateItem.Owner().SetActive(!isShop);
     _ui.WatchVideoItem.Owner().SetActive(isShop);
+    // The first-run tutorial hides the offerwall buttons; the room they leave is where its arrow stands.
     _ui.OfferwallButtonsParent.SetActive(!isTutor);
-    _ui.Scroll.headRoom = isTutor ? 0 : OfferwallRoom;
     _ui.Scroll.spacing = isShop ? ShopList::BlockSpacing : RowSpacing;
 
     FillHeader(type);

@@ -21,7 +21,7 @@ public:
     /// A category with more items shows its first ones.
     static constexpr int RowCount = 32;
     static constexpr float RowSpacing = 20;
-    /// What the offerwall buttons take at the head of the scrolling content, except in the tutorial.
+    /// What the offerwall buttons take at the head of the scrolling content.
     static constexpr float OfferwallRoom = 190;
     /// Where the body comes to rest, from the screen's top.
     static constexpr float BodyY = -250;

@@ -57,12 +57,10 @@ void ShowFigures(Element& row, ItemInfoTypes type, const MenuItemLevel& level, d
 
 void ShowState(Element& row, ItemInfoTypes type, int index) {
     Data& data = TheData();
-    const MenuItemState state = RowStateOf(data, type, index);
-    data.Level(type, index).IsAvailableNow.SetValue(state);
-    row.SetGray(state == MenuItemState::LOCKED);
-    row.SetButtonColor(state == MenuItemState::MAX_LEVEL   ? ElementButtonColorType::Green
-                       : state == MenuItemState::AVAILABLE ? ElementButtonColorType::Blue
-                                                           : ElementButtonColorType::Red);
+    const RowLook look = RowLookOf(data, type, index);
+    if (look.State) data.Level(type, index).IsAvailableNow.SetValue(*look.State);
+    row.SetGray(look.Gray);
+    row.SetButtonColor(look.Color);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void UIPrestigeElement::Refresh() const {
     const int level = TheData().PrestigeItemsLevel[_type];
     const bool max = prestige.IsMax(_type);
     _widgets.Count.SetValue(max ? "MAX" : std::to_string(level));
-    _widgets.Cost.SetValue("<sprite=\"prestige_res\" index=0> " +
+    _widgets.Cost.SetValue("<sprite=\"prestige_res\" index=0>    " +
                            (max ? "MAX" : Utils::ShortStringFloor(prestige.GetItemCost(_type))));
     if (const BaseModInfo* shown = TheGd().FindPrestigeLevel(_type, max ? level : level + 1))
         _widgets.Description.SetValue(GetDescription(*shown));

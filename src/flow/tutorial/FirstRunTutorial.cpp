@@ -32,6 +32,11 @@ constexpr double HandSum = 20;
 
 constexpr double BoostersSlideSeconds = 0.5;
 
+/// The arrow at a row's price button stands in the free room above the first row: the tip just clear of the
+/// button, so that the price shows, and a short bounce, so that the row above keeps its price in sight too.
+constexpr float RowArrowGap = 4;
+constexpr float RowArrowBounce = 60;
+
 void Report(int step, const std::string& name) {
     TheLoco().TutorialEvent(step, name, TutorialEventType::StartNew);
 }
@@ -71,7 +76,9 @@ Routine PointAtItemUntilClicked(std::string cellId) {
     ListView& list = *ListView::Instance;
     if (cellId.empty()) {
         list.ClickStream.Filter = [](const ItemClick& click) { return click.Index == 0; };
-        PointDownAt(list.ListElements.front()->Button.Owner(), 0);
+        Object& button = list.ListElements.front()->Button.Owner();
+        Arrow::Instance->SetAtButton(button, Orientation::Vertical, 0, button.Size.Y / 2 + RowArrowGap,
+                                     RowArrowBounce);
     } else {
         list.ClickStream.Filter = [cellId](const ItemClick& click) { return click.Id == cellId; };
         PointDownAt(list.GetElementInShopByID(cellId)->Owner(), 120);

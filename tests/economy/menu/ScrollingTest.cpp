@@ -43,6 +43,15 @@ TEST_F(Scrolling, AFlickGlidesOnAndNeitherItNorTheTouchThatStopsItIsAPress) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Scrolling, TheWheelMovesAGlidingListOnWithoutStoppingIt) {
+    FlickUp();
+    Wait(0.2);
+    const float before = View().Position();
+    Wheel(At(0.5f, 0.4f), -1);
+    EXPECT_GT(View().Velocity(), 100);
+    EXPECT_GT(View().Position(), before + View().scrollSence);
+}
+
 TEST_F(Scrolling, TheListComesToRestWithinItsEnds) {
     Wheel(At(0.5f, 0.4f), -2);
     EXPECT_EQ(View().Position(), 2 * View().scrollSence);

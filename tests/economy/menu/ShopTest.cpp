@@ -2,6 +2,7 @@
 
 #include "ads/AdsController.h"
 #include "core/routines/Coroutines.h"
+#include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/MenuJourney.h"
 #include "economy/shop/ShopController.h"
 
@@ -47,6 +48,18 @@ TEST_F(ShopTab, OffersAreListedOnlyWhileTheyRunAndBlocksAreReused) {
     EXPECT_TRUE(CanTap("Menu/crystals_1/Button"));
     EXPECT_FALSE(IsVisible("Menu/crystals_1/X3"));
     EXPECT_EQ(FindOnScreen("Menu/View")->Find("Items")->Children().size(), blocks);
+}
+
+TEST_F(ShopTab, OpenedOnItsLastCellTheListStandsPastItsEndAndGlidesBack) {
+    StartOn("Business");
+    const CustomScrollRect& view = *FindOnScreen("Menu/View")->Get<CustomScrollRect>();
+    Tap("Menu/Close");
+    WaitForState("GameState");
+    TheCoroutines().Execute(ListView::Instance->Show(ItemInfoTypes::Shop, false, "pallet_forcrystals"));
+    EXPECT_EQ(view.Position(), view.End() + 100);
+    Wait(1);
+    EXPECT_EQ(view.Position(), view.End());
+    EXPECT_TRUE(CanTap("Menu/cash_pallet/Button"));
 }
 
 TEST_F(ShopTab, ThePrestigeRowOpensItsOffer) {

@@ -57,6 +57,7 @@ TEST_F(UpgradeList, BuildingsAreRaisedInOrderAndStopAtTheThirdLevel) {
     EXPECT_EQ(Row(0).ButtonColorType(), Green);
     EXPECT_EQ(TextOf("Menu/Row0/Level"), "MAX");
     EXPECT_TRUE(Row(2).IsGray());
+    EXPECT_EQ(Row(2).ButtonColorType(), Blue);
     Tap("Menu/Row0");
     Tap("Menu/Row2");
     EXPECT_EQ(Money(), 1e6);

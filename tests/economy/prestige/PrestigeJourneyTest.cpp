@@ -2,6 +2,7 @@
 #include "economy/prestige/ControllerPrestigeWindow.h"
 #include "economy/prestige/PrestigeController.h"
 #include "harness/Journey.h"
+#include "ui/Utils.h"
 
 namespace vellmora {
 
@@ -24,6 +25,9 @@ protected:
 TEST_F(PrestigeJourney, ABoughtLevelRaisesTheIncomeForGood) {
     OpenWindow();
     EXPECT_TRUE(Context::Current().Prestige.PossibleBuy.Value());
+    EXPECT_EQ(TextOf("PrestigeWindow/Income/Buy/Cost"),
+              R"(<sprite="prestige_res" index=0>    )" +
+                  Utils::ShortStringFloor(Context::Current().Prestige.GetItemCost(PrestigeItemType::Income)));
     Tap("PrestigeWindow/Income");
     Tap("PrestigeWindow/Income");
     EXPECT_FALSE(Context::Current().Prestige.PossibleBuy.Value());

@@ -16,11 +16,18 @@ const Series FirstEvent("event-first", [](Shoot& shoot) {
     SnapAtRest(shoot, "invitation");
     shoot.Tap("EventInvitation/Start");
     SnapAtRest(shoot, "intro");
+    shoot.Tap("EventIntro/Continue");
+    shoot.Wait(0.1);
+    shoot.Snap("event-intro-closing");
+    shoot.Wait(0.25);
+    shoot.Snap("event-card-reveal");
     WaitForAnswers(shoot);
     shoot.Snap("event-question");
     Answer(shoot, WrongAnswer(0, 1));
     SnapAtRest(shoot, "fail");
     shoot.Tap("EventFail/Pay");
+    shoot.Wait(0.75);
+    shoot.Snap("event-card-again");
     Answer(shoot, RightAnswer(0, 1));
     SnapAtRest(shoot, "victory");
 

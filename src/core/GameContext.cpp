@@ -81,11 +81,13 @@ void GameContext::Start() {
 }
 
 void GameContext::Update() {
-    if (!_enabled) return;
     TheFsm().CurrentState->Tick();
     const InputRouter& input = Engine::Current().Input();
     if (input.CurrentTouch() && input.CurrentTouch()->Phase == TouchPhase::Began) TheEvents().AddEvent(Tap{});
     if (input.BackPressed()) TheEvents().Escape.Send();
+    // A choice event that holds the main screen pays the income and fires the tick itself: both here as well
+    // would run the economy at twice its pace.
+    if (!_enabled) return;
     Context::Current().Logic.Update();
     _tickSecond += Time::DeltaTime();
     if (_tickSecond + Time::RoundingSlack < Gd::timerTick) return;

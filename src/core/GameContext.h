@@ -42,8 +42,8 @@ public:
 
     /// Writes every saved value that has changed, and restarts the autosave's count.
     void SaveAllData();
-    /// Switches the network-time loop and the work of each frame, which a choice event does itself. The app's
-    /// notices are answered either way.
+    /// Switches the network-time loop, the income and the tick stream, which a choice event keeps going
+    /// itself. The state's tick, taps and the back key go on either way, as do the app's notices.
     static void Enable(bool state);
     void SetActiveAllCanvases(bool state) const;
 

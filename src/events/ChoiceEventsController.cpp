@@ -125,9 +125,11 @@ Routine ChoiceEventsController::StartWhenFree(int id, bool immediately) {
 
 void ChoiceEventsController::StartEvent(int id) {
     EventProgress progress = EventProgress::Current();
-    if (!TheData().EventActiveSaveState.Value()) progress.SetResumeStep(id, 1);
+    const bool resumed = TheData().EventActiveSaveState.Value();
+    if (!resumed) progress.SetResumeStep(id, 1);
     _eventActive = true;
     _run = {progress.Find(id), id, progress.ResumeStep(id)};
+    _run.Resumed = resumed;
 
     // The game data may have changed under a saved event.
     if (_run && (_run.Step < 1 || _run.Step > _run.Common->Length)) _run = {};
@@ -190,7 +192,7 @@ void ChoiceEventsController::OpenScene() {
 
 void ChoiceEventsController::StopEvent() {
     SettleEvent(_run);
-    StartRoutine(InnerStopEvent(_run.Step >= _run.Common->Length, !_run.Multiplied));
+    StartRoutine(InnerStopEvent(!_run || _run.Step >= _run.Common->Length, !_run.Multiplied));
 }
 
 Routine ChoiceEventsController::InnerStopEvent(bool final, bool withAds) {

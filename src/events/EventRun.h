@@ -15,6 +15,8 @@ struct EventRun : EventRecords {
     /// From 1; the event's length + 1 once the last step is won.
     int Step = 1;
     std::uint32_t EarlierStarts = 0;
+    /// Brought back from the save, rather than begun by the player.
+    bool Resumed = false;
     /// Prestige points, paid when the event stops.
     double Reward = 0;
     /// The player has paid or watched for a larger reward, and is spared the closing interstitial.

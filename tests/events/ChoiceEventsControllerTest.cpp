@@ -1,7 +1,11 @@
 #include "ads/Iron.h"
 #include "core/GameContext.h"
 #include "events/EventJourney.h"
+#include "events/EventRun.h"
+#include "events/EventSettlement.h"
 #include "platform/engine/scene/Object.h"
+#include "platform/online/AppSuite.h"
+#include "platform/online/Online.h"
 
 namespace vellmora {
 
@@ -124,6 +128,40 @@ TEST_F(EventJourney, ASavedEventOrStepThatTheGameNoLongerHasEndsCleanly) {
         EXPECT_EQ(ChoiceEventsController::GetLastEventLevel(), id - 1);
         EXPECT_FALSE(TheData().EventActiveSaveState.Value());
     }
+}
+
+TEST_F(EventJourney, TheBackKeyAsksWhetherToQuitOverAnEvent) {
+    Play(SaveBeforeEvent(0));
+    StartNextEvent(*this);
+    Back();
+    WaitForVisible("Quit/No");
+    Tap("Quit/No");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("EventIntro/Continue"));
+    WaitForAnswers(*this);
+}
+
+TEST_F(EventJourney, ASettlementWithBrokenRecordsReportsThemAndStillPays) {
+    Play(SaveBeforeEvent(1));
+    // Just beyond what the settlement lengthens the saved list to, and unknown to the game data.
+    const int saved = static_cast<int>(TheData().EventsLastPlayedScenes.Value().size());
+    EventRun run;
+    run.Id = saved + 2;
+    run.Step = 2;
+    run.Reward = 5;
+    SettleEvent(run);
+    EXPECT_EQ(PointsEarned(), 5);
+    EXPECT_FALSE(TheData().EventActiveSaveState.Value());
+
+    Online<AppSuite>().ReportException("probe", "");
+    const std::vector<JournalEntry> reports = Services().AppSuite.Crashes.Entries();
+    ASSERT_EQ(reports.size(), 2);
+    const std::string id = std::to_string(run.Id);
+    EXPECT_EQ(reports[0].Name, "ChoiceEventsController_StopEvent_INFO: " + id + " " + id + " 2");
+    EXPECT_EQ(reports[1]["breadcrumbs"], "CEC GOOD 01\nCEC GOOD 02\nCEC GOOD 03\nCEC GOOD 04\nCEC PLACE 10_" +
+                                             id +
+                                             "\nCEC PLACE 10 AGAIN\nCEC GOOD 05\nCEC GOOD 06\nCEC GOOD 07\n"
+                                             "CEC GOOD 08\nCEC GOOD 09\n");
 }
 
 class ClosingInterstitial : public EventJourney {

@@ -1,5 +1,6 @@
 #include "Shoot.h"
 #include "harness/EventPlay.h"
+#include "harness/Sight.h"
 
 namespace vellmora {
 
@@ -16,11 +17,19 @@ const Series FirstEvent("event-first", [](Shoot& shoot) {
     SnapAtRest(shoot, "invitation");
     shoot.Tap("EventInvitation/Start");
     SnapAtRest(shoot, "intro");
+    shoot.TapAt(*TouchPoint(*FindOnScreen("EventIntro/Continue")));
+    shoot.Wait(0.1);
+    shoot.Snap("event-intro-closing");
+    shoot.WaitForVisible("EventQuestion/Answers");
+    shoot.Wait(0.25);
+    shoot.Snap("event-card-reveal");
     WaitForAnswers(shoot);
     shoot.Snap("event-question");
     Answer(shoot, WrongAnswer(0, 1));
     SnapAtRest(shoot, "fail");
     shoot.Tap("EventFail/Pay");
+    shoot.Wait(0.45);
+    shoot.Snap("event-card-again");
     Answer(shoot, RightAnswer(0, 1));
     SnapAtRest(shoot, "victory");
 

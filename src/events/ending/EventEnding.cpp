@@ -1,11 +1,13 @@
 #include "events/ending/EventEnding.h"
 
+#include "ads/Iron.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
 #include "events/EventRun.h"
 #include "events/ending/AddCrystalsScreen.h"
 #include "events/ending/MessageScreen.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Text.h"
 #include "services/analytics/Loco.h"
@@ -127,11 +129,22 @@ void EventEnding::ShowAd(const EndScreen& screen, AdRewardEventType purpose,
     const auto explain = [this, &screen](NoVideo why) {
         _message.Show(NoVideoTitle(why), NoVideoInfo(why), [&screen] { screen.SetPressable(true); });
     };
+    // A video that loads during the wait is asked for anew, as by a second press: its trigger is reported
+    // again, and the connection is checked again. That is done in the next frame, since the wait's end is
+    // told from inside the request.
+    const auto askAgain =
+        _video.WhileAlive([this, &screen, purpose, onResult] { ShowAd(screen, purpose, onResult); });
+    const auto loaded = [] { return Iron::Instance->RewardAvailable.Value(); };
     _video.Start({.Purpose = purpose,
                   .WaitSeconds = TheGd().BasicAdsInfo.TimeForLoadReward,
                   .InternetFirst = true,
                   .ReportsLast = true,
-                  .OnWaiting = [&screen](bool waiting) { screen.DownloadBar.SetActive(waiting); },
+                  .OnWaiting =
+                      [&screen, askAgain, loaded](bool waiting) {
+                          screen.DownloadBar.SetActive(waiting);
+                          if (!waiting && loaded()) Engine::Current().Post(askAgain);
+                      },
+                  .StillWanted = [loaded] { return !loaded(); },
                   .OnNoVideo = explain,
                   .OnResult = std::move(onResult)});
 }

@@ -39,9 +39,14 @@ EventSteps::EventSteps(Component& host, EventRun& run, IntroScreen& intro, Quest
 }
 
 void EventSteps::Begin() {
-    InitMainScreen();
-    if (_run.Step == 1) return _intro.Show(*_run.Info, [this] { AfterIntro(); });
+    if (_run.Step == 1) {
+        // The card makes its way in only for an attempt that begins here.
+        InitMainScreen(!_run.Resumed);
+        return _intro.Show(*_run.Info, [this] { AfterIntro(); });
+    }
     _question.Show();
+    _question.HoldHeader();
+    InitMainScreen(false);
     _run.Scene->SetEventParameters(_run.Step, AnimationKey::Entry, [this] { AskFirst(); });
 }
 
@@ -51,8 +56,9 @@ void EventSteps::Rest() {
 
 void EventSteps::Repeat() {
     _run.Scene->Init(_run.Step, RestingPose(), {});
-    InitMainScreen();
+    InitMainScreen(true);
     _question.Show();
+    _question.MarkRepeat();
     _question.ActivateBottomPanel();
     Report("replay scene");
 }
@@ -67,8 +73,8 @@ void EventSteps::AfterIntro() {
     _run.Scene->SetEventParameters(1, AnimationKey::Intro, ask);
 }
 
-void EventSteps::InitMainScreen() {
-    _question.SetStep(_run, _run.Step, EventProgress::Current().BestStep(_run.Id));
+void EventSteps::InitMainScreen(bool describe) {
+    _question.SetStep(_run, _run.Step, EventProgress::Current().BestStep(_run.Id), describe);
     PlayIfAny(SoundOf(_run.Common->SceneIdleSound, _run.Step), true);
 }
 
@@ -109,7 +115,7 @@ void EventSteps::EnterNextStep() {
     if (hasEntrance) PlayIfAny(SoundOf(_run.Common->SoundsForPreanimation, _run.Step));
     Sounder::Play("Quest_success_quest");
     Sounder::Play("Progress_Bar");
-    InitMainScreen();
+    InitMainScreen(true);
 
     const auto ask = [this] {
         _question.ActivateBottomPanel();

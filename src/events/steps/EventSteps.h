@@ -30,7 +30,7 @@ public:
 
 private:
     void AfterIntro();
-    void InitMainScreen();
+    void InitMainScreen(bool describe);
     void AskFirst();
     void Answer(int buttonID);
     void AnimationsCallback();

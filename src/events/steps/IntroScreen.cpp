@@ -4,6 +4,7 @@
 #include "core/routines/Waits.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Text.h"
 
 namespace vellmora {
@@ -21,14 +22,17 @@ void IntroScreen::Awake() {
 void IntroScreen::Show(const PlayEventsInfo& info, std::function<void()> onClosed) {
     _ui.IntroHeader.SetValue(Localize(info.TitleID));
     _ui.IntroDescription.SetValue(Localize(info.IntroDescriptionID));
-    Owner().Alpha = 1;
+    _ui.Tint.Owner().Alpha = 1;
+    _ui.Tint.Owner().SetActive(true);
     Owner().SetActive(true);
     StartRoutine(CloseOnTap(std::move(onClosed)));
 }
 
 Routine IntroScreen::CloseOnTap(std::function<void()> onClosed) {
     co_await WaitButton(_ui.Tint);
-    Tween::Fade(Owner(), 0, FadeSeconds).OnComplete([this, onClosed] {
+    // Only the dimming fades; the story goes with it when the fade is over.
+    Tween::Fade(_ui.Tint.Owner(), 0, FadeSeconds).OnComplete([this, onClosed] {
+        _ui.Tint.Owner().SetActive(false);
         Owner().SetActive(false);
         onClosed();
     });

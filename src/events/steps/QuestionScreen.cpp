@@ -34,7 +34,7 @@ void QuestionScreen::Awake() {
     Hide();
 }
 
-void QuestionScreen::SetStep(const EventRecords& event, int step, int bestStep) {
+void QuestionScreen::SetStep(const EventRecords& event, int step, int bestStep, bool describe) {
     _step = step;
     for (int i = 0; i < EventProgress::MaxSteps; ++i) {
         _ui.Bar[i].Root->SetActive(i < event.Common->Length);
@@ -47,9 +47,10 @@ void QuestionScreen::SetStep(const EventRecords& event, int step, int bestStep) 
     }
 
     _ui.Header.SetValue(Localize(event.Info->TitleID));
+    // Set on a hidden screen, the trigger waits until the screen shows.
+    if (describe) _ui.HeaderAnimator.SetTrigger(AnimatorId("description"));
     const auto ask = [this, &scene] { _ui.Description.SetValue(Localize(scene.DescriptionID)); };
     if (!IsLive()) return ask();
-    _ui.HeaderAnimator.SetTrigger(AnimatorId("description"));
     StartRoutine(DeferredCallback(CardAwaySeconds, ask));
 }
 
@@ -58,7 +59,17 @@ void QuestionScreen::Show() {
     Trigger(_ui.TopPanelFillAnimator, "idle", _step - 1);
 }
 
+void QuestionScreen::HoldHeader() {
+    _ui.HeaderAnimator.SetTrigger(AnimatorId("idle"));
+}
+
+void QuestionScreen::MarkRepeat() {
+    _ui.HeaderAnimator.SetBool(AnimatorId("repeat"), true);
+}
+
 void QuestionScreen::Hide() {
+    // The mark belongs to the attempt on screen; an animator here keeps its parameters while it is off.
+    _ui.HeaderAnimator.SetBool(AnimatorId("repeat"), false);
     _blockChooseButtons = true;
     _ui.BottomPanel.Owner().SetActive(false);
     Owner().SetActive(false);

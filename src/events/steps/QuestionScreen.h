@@ -32,7 +32,9 @@ public:
     struct Widgets {
         Text& Header;
         Text& Description;
-        /// "description" takes the card away, and brings it back a second later.
+        /// "description" brings the next question: it takes the card away and brings it back a second later,
+        /// or brings in a card that has just come. "idle" holds it away until its question is written, and
+        /// "repeat" marks a question asked again.
         Animator& HeaderAnimator;
         /// Holds the answers. "b1" to "b4" single out the chosen one.
         Animator& BottomPanel;
@@ -47,10 +49,15 @@ public:
     /// Told the position of the chosen answer, from 1, once for each `ActivateBottomPanel`.
     std::function<void(int)> OnAnswer;
 
-    /// `bestStep` is the furthest that an earlier attempt has come.
-    void SetStep(const EventRecords& event, int step, int bestStep);
+    /// `bestStep` is the furthest that an earlier attempt has come. `describe` plays the card's way in to a
+    /// new question; the question itself is written a second later, or at once while the screen is hidden.
+    void SetStep(const EventRecords& event, int step, int bestStep, bool describe);
     /// With the bar at the step that was set, and no answers yet.
     void Show();
+    /// For a question that the save brings back: the card waits for it without its way in.
+    void HoldHeader();
+    /// For the lost step's question, asked again.
+    void MarkRepeat();
     void Hide();
     /// Brings the answers, which take no press in their first second.
     void ActivateBottomPanel();

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
 #include "ui/Tint.h"
+#include "ui/audio/Sounder.h"
 
 namespace vellmora {
 
@@ -44,7 +45,10 @@ Routine ModalFrame::Open(const Action& dismiss) {
 }
 
 void ModalFrame::ListenToBackKey(const Action& dismiss) {
-    const ActionDisposable backKey = TheEvents().Escape.Listen(dismiss);
+    const ActionDisposable backKey = TheEvents().Escape.Listen(!_style.BackKeySounds ? dismiss : [dismiss] {
+        Sounder::PlayButtonSound();
+        dismiss();
+    });
     Collector += backKey;
     TheFsm().CurrentCollector += backKey;
 }

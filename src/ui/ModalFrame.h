@@ -20,6 +20,8 @@ struct ModalStyle {
     bool TintDismisses = true;
     /// The window grows only when the overlay has faded in.
     bool TintFirst = false;
+    /// The back key sounds like the window's close button; a tap on the overlay stays silent.
+    bool BackKeySounds = false;
 };
 
 /// The opening and closing that all modal windows share. The newest wish wins: a window that is opened while

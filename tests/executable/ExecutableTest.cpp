@@ -92,8 +92,11 @@ TEST_F(Executable, WhatPreventsAStartIsSaidPlainly) {
     std::filesystem::copy_file(VELLMORA_EXECUTABLE, Home / "alone");
     expectRefusal(Launch(Home / "alone"), "cannot find its resources");
 
+    // The libraries' own complaints about the missing display stay off the terminal.
     Display = "DISPLAY=";
-    expectRefusal(Launch(), "no display");
+    Process withoutDisplay = Launch();
+    EXPECT_EQ(withoutDisplay.ExitCode(), 1);
+    EXPECT_THAT(withoutDisplay.Errors(), testing::MatchesRegex("[^\n]*no display[^\n]*\n"));
 
     std::filesystem::remove_all(Home / "vellmora");
     WriteFileAtomically(Home / "vellmora", "a file in the folder's place");

@@ -1,3 +1,4 @@
+#include "desktop/storage/SqliteConnection.h"
 #include "flow/FlowJourney.h"
 #include "platform/base/Files.h"
 
@@ -104,6 +105,55 @@ TEST_F(Wipe, DeletingAllDataMakesTheServicesForgetUntilTheTermsAreAccepted) {
 
     PlayFirstRunTutorial(*this);
     EXPECT_EQ(Reported("Tutorial", "step num").size(), 8U);
+}
+
+TEST_F(Wipe, ASaveThatRefusesToBeErasedKeepsTheGameAsItWasAndSaysSo) {
+    LocalServices& services = Services();
+    Tap("Options/SignIn");
+    Tap("SignInSheet/Accept");
+    const std::string playerId = TheData().UniqueID.Value();
+    {
+        SqliteConnection otherProgram(Data::Path());
+        otherProgram.Run(
+            "CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    }
+    const struct {
+        const char* Name;
+        Action Erase;
+    } wipes[] = {{"remove progress",
+                  [&] {
+                      Tap("Options/RemoveProgress");
+                      Tap("WipeConfirm/Confirm");
+                  }},
+                 {"delete all data", [&] {
+                      Tap("Options/DeleteAllData");
+                      Type("confirm");
+                      Tap("DeleteAll/Confirm");
+                  }}};
+    for (const auto& [name, erase] : wipes) {
+        SCOPED_TRACE(name);
+        erase();
+        WaitForVisible("SaveNotice");
+        EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.wipe_refused"));
+        Tap("SaveNotice/Ok");
+        WaitForState("GameState");
+        EXPECT_FALSE(IsVisible("Terms"));
+        EXPECT_EQ(Money(), Fortune);
+        EXPECT_EQ(Level(ItemInfoTypes::Su, 0), 3);
+        EXPECT_EQ(TheData().UniqueID.Value(), playerId);
+        EXPECT_TRUE(services.SignIn.IsLoggedIn());
+        EXPECT_FALSE(services.Attribution.IsForgotten());
+        OpenOptions();
+    }
+
+    // The game still saves, and tells of the refusal only once.
+    TheData().Crystals.SetValue(7);
+    TheData().Crystals.ForceSetSave();
+    Wait(0.1);
+    KillAndRestart();
+    EXPECT_FALSE(IsVisible("SaveNotice"));
+    EXPECT_EQ(Money(), Fortune);
+    EXPECT_EQ(Crystals(), 7);
 }
 
 }  // namespace

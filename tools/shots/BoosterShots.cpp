@@ -1,6 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "Shoot.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
+#include "fixtures/GameDataFiles.h"
 
 namespace vellmora {
 
@@ -49,6 +52,21 @@ const Series Window("boosters-window", [](Shoot& shoot) {
     shoot.Tap("Boosters/Jackpot");
     shoot.Wait(0.5);
     shoot.Snap("boosters-window-short");
+});
+
+/// As with game data from the remote configuration that sells no pack of stocks.
+const Series WithoutPack("boosters-window-no-pack", [](Shoot& shoot) {
+    auto document = nlohmann::ordered_json::parse(BuiltInGameData());
+    auto& packs = document["Purchases"];
+    for (auto pack = packs.begin(); pack != packs.end(); ++pack) {
+        if ((*pack)["Id"] == "stocks_forcrystals") pack = packs.erase(pack) - 1;
+    }
+    shoot.Resources.Replaced["GameData.json"] = document.dump();
+    shoot.Start(Established(shoot));
+    shoot.Wait(1.5);
+    shoot.Tap("Boosters/Stocks");
+    shoot.Wait(0.5);
+    shoot.Snap("boosters-window-no-pack");
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
+#include "desktop/storage/SqliteConnection.h"
 #include "flow/rating/ShowRateUsState.h"
 #include "flow/states/HateAdsState.h"
 #include "harness/TutorialPlay.h"
@@ -72,6 +73,21 @@ const Series Options("options", [](Shoot& shoot) {
     snapAfter("Options/DeleteAllData", "options-delete-all");
     shoot.Type("confirm");
     shoot.Snap("options-delete-all-typed");
+});
+
+const Series WipeRefused("options-wipe-refused", [](Shoot& shoot) {
+    shoot.Start(Save().PastTutorial().Money(5000));
+    SqliteConnection(Data::Path())
+        .Run("CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    shoot.Wait(0.5);
+    shoot.Tap("Bars/Options");
+    shoot.Wait(0.8);
+    shoot.Tap("Options/RemoveProgress");
+    shoot.Wait(0.8);
+    shoot.Tap("WipeConfirm/Confirm");
+    shoot.RunUntil([] { return IsVisible("SaveNotice"); });
+    shoot.Wait(1);
+    shoot.Snap("options-wipe-refused");
 });
 
 const Series Dialogs("dialogs", [](Shoot& shoot) {

@@ -16,7 +16,10 @@ public:
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
 
     void KeepGoodCopy() override {}
-    void Wipe() override { _documents.clear(); }
+    bool Wipe() override {
+        _documents.clear();
+        return true;
+    }
     void Close() override {}
     void Abandon() override {}
 

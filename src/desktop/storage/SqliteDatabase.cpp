@@ -90,17 +90,21 @@ void SqliteDatabase::KeepGoodCopy() {
     }
 }
 
-void SqliteDatabase::Wipe() {
-    if (!IsOpen()) return;
+bool SqliteDatabase::Wipe() {
+    if (!IsOpen()) return false;
     try {
-        _connection->Run("DELETE FROM documents");
-        _due.clear();
-        MemoryDatabase::Wipe();
+        // The copy goes first: beside an emptied file it would count as the save and bring it all back.
         fs::remove(GoodCopyPath(_path));
+        _connection->Run("DELETE FROM documents");
     } catch (const std::runtime_error& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
+        Close();
+        return false;
     }
+    _due.clear();
+    MemoryDatabase::Wipe();
     Close();
+    return true;
 }
 
 void SqliteDatabase::Close() {

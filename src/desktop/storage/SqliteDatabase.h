@@ -23,7 +23,7 @@ public:
 
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     void KeepGoodCopy() override;
-    void Wipe() override;
+    bool Wipe() override;
     void Close() override;
     void Abandon() override;
 

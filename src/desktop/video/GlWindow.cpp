@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,29 @@ constexpr const char* NoDisplay = "There is no display to open the game's window
 bool DriverShowsNothing() {
     const std::string driver = SDL_GetCurrentVideoDriver();
     return driver == OffscreenDriver || driver == "dummy";
+}
+
+bool IsAbsolutePath(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+/// Wayland's library says on the terminal why it cannot find its socket, and SDL asks it even when it
+/// could not.
+bool WaylandCanConnect() {
+    return std::getenv("WAYLAND_SOCKET") != nullptr || IsAbsolutePath(std::getenv("WAYLAND_DISPLAY")) ||
+           IsAbsolutePath(std::getenv("XDG_RUNTIME_DIR"));
+}
+
+/// The drivers that SDL would try by itself, without those that cannot show the window.
+std::string DriversWithoutWayland() {
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const std::string driver = SDL_GetVideoDriver(index);
+        if (driver == "wayland" || driver == OffscreenDriver || driver == "dummy" || driver == "evdev")
+            continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
+    }
+    return drivers;
 }
 
 /// Mesa keeps tables in its statics and never frees them: unloading it with the context would leak them.
@@ -70,8 +94,12 @@ GlWindow::GlWindow(Use use) {
 void GlWindow::Open(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    const std::string drivers = chosen || WaylandCanConnect() ? "" : DriversWithoutWayland();
+    if (!drivers.empty()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (driver || !drivers.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Unless the player chose the driver, SDL's reason names only the last one that it tried.
+    if (!started && !chosen) throw std::runtime_error(NoDisplay);
     if (!started) Fail(NoDisplay);
     _video = {nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); }};
     // Finding no display, SDL falls back on a driver under which the game would run unseen.

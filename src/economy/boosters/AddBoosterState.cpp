@@ -16,16 +16,12 @@ namespace vellmora {
 Routine AddBoosterState::OnEnter(EntryArgs /*args*/) {
     const std::string& shopId = TheGd().BasicBoosterInfo.At(_booster).ShopID;
     const PurchaseInfo* pack = TheGd().FindPurchase(PurchaseCategory::Booster, shopId);
-    if (pack == nullptr) {
-        GoTo<GameState>();
-        co_return;
-    }
 
     AddBoosterWindow& window = *AddBoosterWindow::Instance;
-    co_await window.Show(_booster, *pack);
+    co_await window.Show(_booster, pack);
     if (TheFsm().CurrentState.get() != this) co_return;
     TheFsm().CurrentCollector += window.OnAddBoosterWindowClicked.Listen([this, pack](bool buy) {
-        if (buy) {
+        if (buy && pack != nullptr) {
             Buy(*pack);
         } else {
             Hide(false);

@@ -7,31 +7,36 @@
 #include "core/gamedata/Localize.h"
 #include "core/gamedata/PurchaseInfo.h"
 #include "economy/boosters/BoosterSprite.h"
+#include "platform/base/EnumNames.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Text.h"
 #include "ui/Clicks.h"
-#include "ui/audio/Sounder.h"
 
 namespace vellmora {
 
 AddBoosterWindow::AddBoosterWindow(Widgets widgets)
-    : _ui(widgets), _frame(widgets.Window, {.OpenSeconds = 0.2f, .OpenWait = 0.25f, .CloseSeconds = 0.4f}) {}
+    : _ui(widgets),
+      _frame(widgets.Window,
+             {.OpenSeconds = 0.2f, .OpenWait = 0.25f, .CloseSeconds = 0.4f, .BackKeySounds = true}) {}
 
 void AddBoosterWindow::Awake() {
     OnClickWithSound(_ui.Buy, [this] { OnAddBoosterWindowClicked.Send(true); });
     OnClickWithSound(_ui.Close, [this] { OnAddBoosterWindowClicked.Send(false); });
 }
 
-Routine AddBoosterWindow::Show(BoosterType boosterType, const PurchaseInfo& pack) {
-    _ui.Title.SetValue(Localize(pack.NoteId));
-    _ui.Description.SetValue(Localize(pack.NoteDescr));
+Routine AddBoosterWindow::Show(BoosterType boosterType, const PurchaseInfo* pack) {
     _ui.Icon.Picture = BoosterSprite(boosterType);
-    _ui.Count.SetValue(fmt::format("x{}", pack.Amount));
-    InitWindowStates(pack);
-    return _frame.Open([this] {
-        Sounder::PlayButtonSound();
-        OnAddBoosterWindowClicked.Send(false);
-    });
+    _ui.Title.SetValue(Localize(pack != nullptr ? pack->NoteId : "booster_" + ToLower(NameOf(boosterType))));
+    _ui.Description.SetValue(pack != nullptr ? Localize(pack->NoteDescr) : "");
+    _ui.Count.Owner().SetActive(pack != nullptr);
+    _ui.Buy.Owner().SetActive(pack != nullptr);
+    if (pack != nullptr) {
+        _ui.Count.SetValue(fmt::format("x{}", pack->Amount));
+        InitWindowStates(*pack);
+    }
+    return _frame.Open([this] { OnAddBoosterWindowClicked.Send(false); });
 }
 
 void AddBoosterWindow::InitWindowStates(const PurchaseInfo& pack) const {

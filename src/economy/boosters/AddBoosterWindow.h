@@ -32,8 +32,9 @@ public:
     /// True to buy, even when the crystals do not suffice; false to close.
     Stream<bool> OnAddBoosterWindowClicked;
 
-    /// A window that is still open only refreshes, and takes the overlay and the back key again.
-    Routine Show(BoosterType boosterType, const PurchaseInfo& pack);
+    /// A window that is still open only refreshes, and takes the overlay and the back key again. Without a
+    /// pack in the shop it shows the booster and can only be closed.
+    Routine Show(BoosterType boosterType, const PurchaseInfo* pack);
     void Hide() { _frame.Close(); }
 
 private:

@@ -46,7 +46,7 @@ void LeaveSafeState() {
 
 SafeController::SafeController(Widgets widgets)
     : _widgets(std::move(widgets)),
-      _frame(_widgets.Window),
+      _frame(_widgets.Window, {.BackKeySounds = true}),
       _fullHeight(_widgets.Window.Size.Y),
       _defaultBiggerY(_widgets.BiggerButton.Owner().Position.Y) {}
 

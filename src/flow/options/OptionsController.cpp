@@ -5,7 +5,6 @@
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
-#include "core/input/Events.h"
 #include "economy/states/GameState.h"
 #include "flow/wipe/DeleteAllProgressState.h"
 #include "flow/wipe/RemoveProgressState.h"
@@ -64,7 +63,7 @@ void OptionsController::LeaveTo() {
 }
 
 OptionsController::OptionsController(Widgets widgets)
-    : _widgets(widgets), _frame(widgets.Window, {.TintFirst = true}) {
+    : _widgets(widgets), _frame(widgets.Window, {.TintFirst = true, .BackKeySounds = true}) {
     OnClickWithSound(widgets.Close, [this] { LeaveTo<GameState>(); });
     OnClickWithSound(widgets.SignIn, [] { Context::Current().SocialLogin.LoginLogout.Send(); });
     OnClickWithSound(widgets.Score, OpenLeaderboard);
@@ -78,8 +77,6 @@ OptionsController::OptionsController(Widgets widgets)
 
 Routine OptionsController::Show(ConnectionCollector& collector) {
     BindLabels(collector);
-    // The back key sounds like the close button; a tap on the overlay is silent.
-    collector += TheEvents().Escape.Listen(Action(Sounder::PlayButtonSound));
     return _frame.Open([this] { LeaveTo<GameState>(); });
 }
 

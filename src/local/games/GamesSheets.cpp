@@ -1,5 +1,7 @@
 #include "local/games/GamesSheets.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "local/Sheet.h"
@@ -52,28 +54,38 @@ void AddRow(Object& page, const AchievementRow& row, std::size_t place) {
         .Add<Image>(row.Unlocked ? "ui/check" : "ui/lock");
 }
 
-/// Shows one of its object's children at a time, going round at either end.
+/// Shows one of its object's children at a time. An arrow that would lead past either end is hidden.
 class Pager final : public Component {
 public:
     explicit Pager(Text& number) : _number(number) {}
+
+    void SetArrows(Object& previous, Object& next) {
+        _previous = &previous;
+        _next = &next;
+        Turn(0);
+    }
 
     void Turn(int pages) {
         const auto& all = Owner().Children();
         const int count = static_cast<int>(all.size());
         if (count == 0) return;
-        _shown = (_shown + pages + count) % count;
+        _shown = std::clamp(_shown + pages, 0, count - 1);
         for (const auto& page : all) page->SetActive(page->SiblingIndex() == _shown);
         _number.SetValue(fmt::format("{} / {}", _shown + 1, count));
+        if (_previous != nullptr) _previous->SetActive(_shown > 0);
+        if (_next != nullptr) _next->SetActive(_shown < count - 1);
     }
 
 private:
     void Awake() override { Turn(0); }
 
     Text& _number;
+    Object* _previous = nullptr;
+    Object* _next = nullptr;
     int _shown = 0;
 };
 
-void AddPageButton(Object& body, const std::string& name, Pager& pager, int direction) {
+Object& AddPageButton(Object& body, const std::string& name, Pager& pager, int direction) {
     const auto side = static_cast<float>(direction);
     Object& plate =
         body.AddChild(name).Anchored(Anchor::Bottom).At(230 * side, PagerHeight / 2).Sized(190, 120);
@@ -82,6 +94,7 @@ void AddPageButton(Object& body, const std::string& name, Pager& pager, int dire
     arrow.Add<Image>("ui/arrow");
     arrow.Rotation = 90 * side;
     plate.Add<Button>().Clicked.Add([&pager, direction] { pager.Turn(direction); });
+    return plate;
 }
 
 }  // namespace
@@ -123,8 +136,8 @@ void OpenAchievementsSheet(std::vector<AchievementRow> rows) {
         AddRow(*pages.Children().back(), rows[index], index % RowsPerPage);
     }
     auto& pager = pages.Add<Pager>(sheet.AddText("PageNumber", "", 44, (PagerHeight - BodyHeight) / 2, 70));
-    AddPageButton(sheet.Body(), "Previous", pager, -1);
-    AddPageButton(sheet.Body(), "Next", pager, 1);
+    pager.SetArrows(AddPageButton(sheet.Body(), "Previous", pager, -1),
+                    AddPageButton(sheet.Body(), "Next", pager, 1));
     sheet.AddDismissButton("Close", InSystemLanguage("Close", "Закрыть"));
 }
 

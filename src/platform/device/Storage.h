@@ -40,8 +40,9 @@ public:
     /// Makes what is committed the last good copy.
     virtual void KeepGoodCopy() = 0;
 
-    /// Drops every collection, removes the last good copy and closes.
-    virtual void Wipe() = 0;
+    /// Drops every collection, removes the last good copy and closes. False when the file refused: it then
+    /// holds all it held, and what was due as well.
+    virtual bool Wipe() = 0;
     /// Commits and closes.
     virtual void Close() = 0;
     /// Closes without touching the file: what is due is lost.

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include "core/fsm/Fsm.h"
+#include "core/gamedata/Gd.h"
 #include "economy/boosters/BoosterTimes.h"
 #include "economy/logic/EconomyJourney.h"
 #include "economy/logic/Logic.h"
@@ -215,6 +218,48 @@ TEST_F(Boosters, AShortfallLeadsToCrystalsAndBackToTheOpenWindow) {
     EXPECT_FALSE(IsVisible("AddBooster"));
     EXPECT_EQ(Crystals(), 19);
     EXPECT_EQ(Owned(Moneygun), 0);
+}
+
+TEST_F(Boosters, WithoutAPackInTheShopTheWindowShowsTheBoosterAndOnlyCloses) {
+    UseSmallGameData();
+    std::string& gameData = Resources.Replaced["GameData.json"];
+    auto document = nlohmann::ordered_json::parse(gameData);
+    auto& packs = document["Purchases"];
+    for (auto pack = packs.begin(); pack != packs.end(); ++pack) {
+        if ((*pack)["Id"] == "stocks_forcrystals") pack = packs.erase(pack) - 1;
+    }
+    gameData = document.dump();
+    Start(Settled().Crystals(100));
+    AwaitMainScreen();
+
+    const struct {
+        const char* Name;
+        Action Leave;
+        int Clicks;
+    } exits[] = {{"button", [&] { Tap("AddBooster/Close"); }, 1},
+                 {"back key", [&] { Back(); }, 1},
+                 {"overlay", [&] { TapAt(At(0.5f, 0.13f)); }, 0}};
+    for (const auto& [name, leave, clicks] : exits) {
+        SCOPED_TRACE(name);
+        Tap("Boosters/Stocks");
+        Wait(0.5);
+        EXPECT_EQ(StateName(), "AddBoosterState");
+        EXPECT_TRUE(IsVisible("AddBooster/Icon"));
+        EXPECT_EQ(TextOf("AddBooster/Title"), Gd::Localize("booster_stocks"));
+        EXPECT_FALSE(IsVisible("AddBooster/Buy") || IsVisible("AddBooster/Count"));
+        const int before = Audio.Started["button_click"];
+        leave();
+        Wait(0.6);
+        EXPECT_EQ(StateName(), "GameState");
+        EXPECT_FALSE(IsVisible("AddBooster"));
+        EXPECT_EQ(Audio.Started["button_click"] - before, clicks);
+    }
+    EXPECT_EQ(Crystals(), 100);
+
+    // A booster that has its pack still sells it in the same window.
+    Tap("Boosters/Moneygun");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("AddBooster/Buy") && IsVisible("AddBooster/Count"));
 }
 
 }  // namespace

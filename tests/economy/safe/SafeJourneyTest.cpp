@@ -1,4 +1,5 @@
 #include "economy/safe/SafeAccrual.h"
+#include "economy/safe/SafeController.h"
 #include "economy/safe/SafeIconController.h"
 #include "harness/Journey.h"
 
@@ -73,6 +74,29 @@ TEST_F(SafeJourney, TheFirstShowEndsOnlyByCollecting) {
     Tap("SafeIcon");
     Tap("SafeWindow/Close");
     WaitForState("GameState");
+}
+
+TEST_F(SafeJourney, ALaterShowClosesByButtonOrBackKeyWithTheirSoundAndSilentlyByTheOverlay) {
+    Begin();
+    SafeController::Instance->FirstShow = false;
+    const struct {
+        const char* Name;
+        Action Leave;
+        int Clicks;
+    } exits[] = {{"button", [&] { Tap("SafeWindow/Close"); }, 1},
+                 {"back key", [&] { Back(); }, 1},
+                 {"overlay", [&] { TapAt(At(0.5f, 0.13f)); }, 0}};
+    for (const auto& [name, leave, clicks] : exits) {
+        SCOPED_TRACE(name);
+        Tap("SafeIcon");
+        Wait(1);
+        ASSERT_EQ(StateName(), "ShowSafeState");
+        const int before = Audio.Started["button_click"];
+        leave();
+        Wait(0.5);
+        EXPECT_EQ(StateName(), "GameState");
+        EXPECT_EQ(Audio.Started["button_click"] - before, clicks);
+    }
 }
 
 }  // namespace

@@ -40,18 +40,26 @@ TEST_F(GamesService, KeepsTheBestScoreOfASignedInPlayerBetweenRuns) {
     EXPECT_EQ(TextOf("LeaderboardSheet/Score"), "$1 234 567");
 }
 
-TEST_F(GamesService, ListsCompletedAchievementsFirstAndTurnsItsPagesRound) {
+TEST_F(GamesService, ListsCompletedAchievementsFirstAndOffersOnlyTheArrowsThatLeadToAPage) {
     LocalGames& games = StartSignedIn();
     games.ReportProgress("g", 100, nullptr);
     games.ReportProgress("f", 99, nullptr);
     games.ShowAchievements();
     EXPECT_EQ(TextOf("Tally"), "Earned: 1 of 7");
     EXPECT_EQ(TextOf("Pages"), "g");
-    Tap("AchievementsSheet/Previous");
+    EXPECT_EQ(TextOf("PageNumber"), "1 / 2");
+    EXPECT_FALSE(IsVisible("AchievementsSheet/Previous"));
+
+    Tap("AchievementsSheet/Next");
     EXPECT_EQ(TextOf("PageNumber"), "2 / 2");
     EXPECT_TRUE(IsVisible("f/Locked"));
-    Tap("AchievementsSheet/Next");
+    EXPECT_FALSE(IsVisible("AchievementsSheet/Next"));
+
+    Tap("AchievementsSheet/Previous");
+    EXPECT_EQ(TextOf("PageNumber"), "1 / 2");
     EXPECT_TRUE(IsVisible("g/Unlocked"));
+    EXPECT_FALSE(IsVisible("AchievementsSheet/Previous"));
+    EXPECT_TRUE(IsVisible("AchievementsSheet/Next"));
 }
 
 }  // namespace

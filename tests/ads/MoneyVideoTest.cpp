@@ -117,6 +117,20 @@ TEST_F(AutomaticOfferJourney, DecliningSwitchesBetweenTheSingleAndTheDoubledOffe
     EXPECT_FALSE(IsVisible("VideoOffer/X2"));
 }
 
+TEST_F(AutomaticOfferJourney, TheWatchButtonTakesOnePressPerOfferEvenWhileItOpens) {
+    Play();
+    for (int offer = 0; offer < 2; ++offer) {
+        WaitForState("ShowAdWindowState");
+        Wait(0.2);
+        ASSERT_TRUE(IsVisible("VideoOffer")) << "still opening";
+        Tap("VideoOffer/Watch");
+        EXPECT_FALSE(CanTap("VideoOffer/Watch"));
+        WatchVideo();
+        Tap("VideoReward/Take");
+        EXPECT_EQ(Money(), (offer + 1) * VideoMoney);
+    }
+}
+
 TEST_F(AutomaticOfferJourney, OnAFirstRunTheFirstOfferWaitsItsTimeAfterTheTutorial) {
     Start();
     FollowTutorialUntil(*this, [] {

@@ -69,6 +69,7 @@ void Phone::UseSmallGameData() {
 void Phone::Launch() {
     Kill();
     _process = std::make_unique<Process>(*this);
+    if (PrepareServices) PrepareServices(_process->Services);
     RegisterScenes(_process->Engine);
 }
 

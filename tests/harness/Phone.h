@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "harness/VirtualDevices.h"
@@ -32,6 +33,8 @@ public:
     VirtualResources Resources;
     vellmora::Settings Settings;
     std::uint64_t Seed = 1;
+    /// Runs on the stand-ins of every launch before the game's first frame, to set them up.
+    std::function<void(LocalServices&)> PrepareServices;
 
     /// Every escaped exception and missing asset so far.
     std::vector<std::string> Defects;

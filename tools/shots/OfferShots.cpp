@@ -2,6 +2,7 @@
 #include "core/fsm/Fsm.h"
 #include "flow/purchases/SuggestInAppState.h"
 #include "harness/OfferSaves.h"
+#include "local/LocalServices.h"
 
 namespace vellmora {
 
@@ -70,6 +71,29 @@ const Series Suggestions("offer-suggest", [](Shoot& shoot) {
         shoot.Tap("Suggest/Close");
         shoot.Wait(1);
     }
+});
+
+// The price tags at their longest, from a store that asks for roubles.
+const Series PricesInRoubles("offer-prices-roubles", [](Shoot& shoot) {
+    constexpr double RoublesPerDollar = 90;
+    shoot.PrepareServices = [](LocalServices& services) {
+        services.Store.Currency = LocalStore::LocalCurrency{.Code = "RUB", .PerDollar = RoublesPerDollar};
+    };
+    shoot.Start(WithNoAdsOfferDue());
+    SnapAtRest(shoot, "NoAds", "offer-prices-roubles-no-ads");
+    shoot.Tap("NoAds/Close");
+    shoot.Wait(1);
+    shoot.Tap("DoubleProfitIcon");
+    shoot.Tap("DoubleProfit/Crystals");
+    SnapAtRest(shoot, "AddCrystals", "offer-prices-roubles-add-crystals");
+    shoot.Tap("AddCrystals/Close");
+    shoot.Tap("DoubleProfit/Close");
+    shoot.Wait(1);
+    TheFsm().CurrentState->GoTo<SuggestInAppState>(5000, ButtonClick::Business, true);
+    SnapAtRest(shoot, "Suggest", "offer-prices-roubles-suggest");
+
+    shoot.Start(WithDiscount(DiscountType::StarterPack, 20));
+    SnapAtRest(shoot, "StarterPack", "offer-prices-roubles-starter-pack");
 });
 
 }  // namespace

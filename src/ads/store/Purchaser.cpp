@@ -63,8 +63,23 @@ void Deliver(const PurchaseInfo& product, const StoreReceipt& receipt) {
 
 }  // namespace
 
-const std::string* Purchaser::PriceTextOf(const PurchaseInfo& product) {
-    return TheData().ItemsCost.Value().Find(product.PlatformID());
+std::optional<Price> Purchaser::PriceOf(const PurchaseInfo& product) {
+    // A save from before prices were kept as amount and currency holds tags, which are not read back; the
+    // store names the price again when it is ready.
+    const std::string* text = TheData().ItemsCost.Value().Find(product.PlatformID());
+    return text != nullptr ? Price::Parse(*text) : std::nullopt;
+}
+
+std::optional<std::string> Purchaser::PriceTagOf(const PurchaseInfo& product) {
+    const auto price = PriceOf(product);
+    return price ? std::optional(price->Shown()) : std::nullopt;
+}
+
+std::string Purchaser::ListedPriceTagOf(const PurchaseInfo& product) {
+    const auto price = PriceOf(product);
+    if (price) return price->Shown();
+    const auto listed = Price::Parse(product.Price);
+    return listed ? listed->Shown() : "";
 }
 
 void Purchaser::Start() {
@@ -93,7 +108,8 @@ Routine Purchaser::ConnectLater() {
 
 void Purchaser::OnConnected(const Store::Prices& prices) {
     OrderedMap<std::string, std::string> texts;
-    for (const auto& [id, price] : prices) texts[id] = price.Shown();
+    // Kept as amount and currency, so that the offers can work with the number.
+    for (const auto& [id, price] : prices) texts[id] = price.Text();
     TheData().ItemsCost.SetValue(std::move(texts));
     Active->SetValue(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/reactive/Cell.h"
@@ -19,8 +20,12 @@ public:
     /// The store is ready to sell.
     static inline ProcessStatic<Cell<bool>> Active;
     static bool IsInitialized() { return Active->Value(); }
-    /// The price as the store last gave it, or null.
-    static const std::string* PriceTextOf(const PurchaseInfo& product);
+    /// What the store last asked for the product, in the player's currency, or nothing.
+    static std::optional<Price> PriceOf(const PurchaseInfo& product);
+    /// That price as its tag reads ("$0.99"), the one way a store price is shown.
+    static std::optional<std::string> PriceTagOf(const PurchaseInfo& product);
+    /// The store's price tag, or until the store has named one the game data's.
+    static std::string ListedPriceTagOf(const PurchaseInfo& product);
 
     /// Exactly one of the two tells the end of each purchase. By then a bought product is applied and saved.
     Stream<std::string> PurchaseCompleted;

@@ -14,9 +14,10 @@
 namespace vellmora {
 
 Routine ShowAdWindowState::OnEnter(EntryArgs /*args*/) {
-    co_await VideoRewardWindow::Instance->Show();
+    // Heard from the start: the window takes its one press while it is still opening.
     Collector +=
         VideoRewardWindow::Instance->OnVideoWatch.Listen([this](const bool& accepted) { Answer(accepted); });
+    co_await VideoRewardWindow::Instance->Show();
 }
 
 void ShowAdWindowState::Hide(bool force) {

@@ -7,6 +7,7 @@
 #include "core/gamedata/Localize.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Object.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Text.h"
 #include "ui/Clicks.h"
 #include "ui/Utils.h"
@@ -33,7 +34,11 @@ std::string DoubledText(double amount, bool struck) {
 }  // namespace
 
 VideoRewardWindow::VideoRewardWindow(const Widgets& widgets) : _ui(widgets), _frame(widgets.Window) {
-    OnClickWithSound(_ui.Button, [this] { OnVideoWatch.Send(true); });
+    // One answer per showing.
+    OnClickWithSound(_ui.Button, [this] {
+        _ui.Button.Interactable = false;
+        OnVideoWatch.Send(true);
+    });
     OnClickWithSound(_ui.CloseButton, [this] { OnVideoWatch.Send(false); });
 }
 
@@ -46,6 +51,7 @@ Routine VideoRewardWindow::Show() {
     _ui.X2Object.SetActive(doubled);
 
     _frame.BeginOpen([this] { OnVideoWatch.Send(false); });
+    _ui.Button.Interactable = true;
     co_await WaitSeconds(StrikeDelay);
     if (doubled) _ui.Desc.SetValue(DoubledText(amount, true));
     co_await WaitSeconds(WaitAfterStrike);

@@ -162,7 +162,8 @@ public:
     DbValue<bool> FirstInappPurchased{_save, "bools", "FirstInappPurchased"};
     /// Set back to `Min` once the discount timers have used it.
     DbValue<DateTime> FirstInappPurchasedDate{_save, "datetimes", "FirstInappPurchasedDate"};
-    /// The store's price text per product id, as last received.
+    /// The store's price per product id, as last received: the amount with at most two decimals directly
+    /// followed by the currency code ("2.99USD", see `Price::Text`), never the tag that is shown.
     DbValue<OrderedMap<std::string, std::string>> ItemsCost{_save, "dictionary", "items_cost"};
     Cell<bool> WaitingEndOfPurchase;
 

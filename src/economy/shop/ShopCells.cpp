@@ -42,8 +42,8 @@ ButtonSprites PackButton(std::string_view usual) {
 }
 
 void ShowStorePrice(Element& cell, const PurchaseInfo& product) {
-    const std::string* price = Purchaser::PriceTextOf(product);
-    if (!Purchaser::IsInitialized() || price == nullptr) {
+    const auto price = Purchaser::PriceTagOf(product);
+    if (!Purchaser::IsInitialized() || !price) {
         cell.ShowWaiting();
     } else {
         cell.ShowPrice(product.Price == "0" ? Gd::Localize("free") : *price);

@@ -57,8 +57,7 @@ Routine AddCrystalsScreen::Open() {
 
 bool AddCrystalsScreen::ShowPrice() const {
     const bool available = Purchaser::IsInitialized() && Device().Network.IsReachable();
-    const std::string* storePrice = Purchaser::PriceTextOf(*_pack);
-    _ui.PriceText.SetValue(!available ? "" : storePrice != nullptr ? *storePrice : _pack->Price);
+    _ui.PriceText.SetValue(available ? Purchaser::ListedPriceTagOf(*_pack) : "");
     _ui.LoadBar.SetActive(!available);
     return available;
 }

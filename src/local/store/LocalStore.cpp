@@ -4,6 +4,7 @@
 
 #include "local/RandomId.h"
 #include "local/Sheet.h"
+#include "platform/base/Numbers.h"
 #include "platform/device/Network.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Object.h"
@@ -15,14 +16,14 @@ namespace {
 
 constexpr std::size_t OrderIdLength = 16;
 
-void OpenConfirmation(const StoreListing& listing, Action buy, Action cancel) {
+void OpenConfirmation(const StoreListing& listing, const Price& price, Action buy, Action cancel) {
     Sheet& sheet = Sheet::Open({.Name = "StoreSheet",
                                 .Title = InSystemLanguage("Store", "Магазин"),
                                 .BodyHeight = 560,
                                 .OnDismissed = std::move(cancel)});
     sheet.Body().AddChild("Picture").At(0, 160).Sized(230, 230).Add<Image>(listing.Picture);
     sheet.AddText("Product", listing.Title, 52, -5, 80);
-    sheet.AddText("Price", listing.ListPrice.Text(), 72, -95, 90);
+    sheet.AddText("Price", price.Shown(), 72, -95, 90);
     sheet.AddText("Free", InSystemLanguage("No real money is charged.", "Настоящие деньги не списываются."),
                   40, -195, 70);
     sheet.AddDismissButton("Cancel", InSystemLanguage("Cancel", "Отмена"));
@@ -37,7 +38,7 @@ void LocalStore::Initialize(std::vector<StoreListing> listings,
     if (IsReachable()) {
         _listings = std::move(listings);
         prices.emplace();
-        for (const StoreListing& listing : _listings) prices->emplace(listing.Id, listing.ListPrice);
+        for (const StoreListing& listing : _listings) prices->emplace(listing.Id, PriceOf(listing));
     }
     Engine::Current().Post([answer = std::move(answer), prices = std::move(prices)] { answer(prices); });
 }
@@ -49,19 +50,25 @@ void LocalStore::Buy(const std::string& id, std::function<void(const std::option
         Engine::Current().Post(fail);
         return;
     }
-    OpenConfirmation(*listing,
-                     WhileAlive([this, answer, price = listing->ListPrice] { answer(Charge(price)); }), fail);
+    OpenConfirmation(*listing, PriceOf(*listing),
+                     WhileAlive([this, answer, listing = *listing] { answer(Charge(listing)); }), fail);
 }
 
 bool LocalStore::IsReachable() const {
     return !Unavailable && Device().Network.IsReachable();
 }
 
-std::optional<StoreReceipt> LocalStore::Charge(const Price& price) {
+Price LocalStore::PriceOf(const StoreListing& listing) const {
+    if (!Currency) return listing.ListPrice;
+    return {RoundHalfEven(listing.ListPrice.Amount * Currency->PerDollar, 2), Currency->Code};
+}
+
+std::optional<StoreReceipt> LocalStore::Charge(const StoreListing& listing) {
     if (DeclinesPayment || !IsReachable()) return std::nullopt;
     ++_sales;
-    // There are no exchange rates here: every currency is worth a dollar.
-    return StoreReceipt{.OrderId = RandomId(OrderIdLength), .Paid = price, .PaidInUsd = price.Amount};
+    // The list prices are in dollars.
+    return StoreReceipt{
+        .OrderId = RandomId(OrderIdLength), .Paid = PriceOf(listing), .PaidInUsd = listing.ListPrice.Amount};
 }
 
 }  // namespace vellmora

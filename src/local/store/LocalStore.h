@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/base/Lifetime.h"
 #include "platform/online/Store.h"
 
@@ -13,6 +16,15 @@ public:
     /// While set, a purchase that the player confirms fails.
     bool DeclinesPayment = false;
 
+    /// What this player pays in, for a store that is not in dollars.
+    struct LocalCurrency {
+        std::string Code;
+        /// How much of it a dollar of the list price makes.
+        double PerDollar = 1;
+    };
+    /// Unset: every product at its list price.
+    std::optional<LocalCurrency> Currency;
+
     /// How many purchases have gone through.
     int Sales() const { return _sales; }
 
@@ -22,7 +34,8 @@ public:
 
 private:
     bool IsReachable() const;
-    std::optional<StoreReceipt> Charge(const Price& price);
+    Price PriceOf(const StoreListing& listing) const;
+    std::optional<StoreReceipt> Charge(const StoreListing& listing);
 
     std::vector<StoreListing> _listings;
     int _sales = 0;

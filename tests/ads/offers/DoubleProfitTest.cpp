@@ -29,6 +29,16 @@ TEST_F(DoubleProfit, CrystalsAndAVideoStackAndSurviveAKill) {
     EXPECT_EQ(Crystals(), 1000 - price);
 }
 
+TEST_F(DoubleProfit, PayingWithCrystalsClicksTwiceAndAShortfallOnce) {
+    for (const auto& [crystals, clicks] : {std::pair{1000, 2}, std::pair{0, 1}}) {
+        Open(crystals);
+        Wait(1);
+        const int before = Audio.Started["button_click"];
+        Tap("DoubleProfit/Crystals");
+        EXPECT_EQ(Audio.Started["button_click"] - before, clicks) << crystals << " crystals";
+    }
+}
+
 TEST_F(DoubleProfit, AShortfallLeadsThroughTheStoreAndBackToTheOpenWindow) {
     Open(0);
     Tap("DoubleProfit/Crystals");

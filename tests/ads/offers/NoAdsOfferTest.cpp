@@ -95,6 +95,16 @@ TEST_F(NoAdsOffer, EndsWithTheFirstPurchaseOfAnythingElse) {
     EXPECT_FALSE(IsVisible("NoAdsIcon"));
 }
 
+TEST_F(NoAdsOffer, NamesTheLastPriceTheStoreAskedWhenItCannotBeReached) {
+    StartAndDecline();
+    Network.Reachable = false;
+    KillAndRestart();
+    Tap("NoAdsIcon");
+    Wait(1);
+    EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
+    EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+}
+
 TEST_F(NoAdsOffer, IsNotMadeToAPlayerWhoHasPaid) {
     Start(WithNoAdsOfferDue().With([](Data& data) { data.FirstInappPurchased.SetValue(true); }));
     EXPECT_FALSE(RunUntil([] { return IsVisible("NoAds"); }, 10));

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
 #include "core/fsm/Fsm.h"
@@ -40,6 +43,48 @@ INSTANTIATE_TEST_SUITE_P(Store, EveryProduct,
                          testing::Values("crystals_1", "crystals_2", "crystals_3", "crystals_4", "crystals_5",
                                          "crystals_6", "starterpack", "removeads"),
                          [](const auto& test) { return std::string(test.param); });
+
+struct Celebration {
+    const char* Product;
+    DiscountType Offer;
+    const char* Sound;
+    const char* Effect;
+    /// Of the crystals named, against the product's amount; 0 where the effect names none.
+    int Multiplier;
+};
+
+void PrintTo(const Celebration& celebration, std::ostream* out) {
+    *out << celebration.Product << " with offer " << static_cast<int>(celebration.Offer);
+}
+
+class Celebrations : public Purchase, public testing::WithParamInterface<Celebration> {};
+
+TEST_P(Celebrations, SoundAndShowWhatWasBought) {
+    const Celebration& expected = GetParam();
+    Start(WithoutOffers());
+    // Unannounced, so that the offer's own window stays shut.
+    TheData().DiscountStarterX3.Edit() = {DateTime::Max(), expected.Offer};
+    Order(expected.Product);
+    Tap("StoreSheet/Buy");
+    WaitForVisible(expected.Effect);
+
+    const bool crystals = expected.Multiplier > 0;
+    EXPECT_EQ(Audio.Started[expected.Sound], 1);
+    EXPECT_EQ(Audio.Started[crystals ? "purchase" : "buy_crystals"], 0);
+    EXPECT_FALSE(IsVisible(crystals ? "MoneyEffect" : "CrystalEffect"));
+    if (crystals) {
+        EXPECT_THAT(
+            TextOf("CrystalEffect/Amount"),
+            testing::StartsWith(fmt::format("+{} ", expected.Multiplier * Product(expected.Product).Amount)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, Celebrations,
+    testing::Values(Celebration{"crystals_2", DiscountType::None, "buy_crystals", "CrystalEffect", 1},
+                    Celebration{"crystals_2", DiscountType::X3, "buy_crystals", "CrystalEffect", 3},
+                    Celebration{"starterpack", DiscountType::None, "buy_crystals", "CrystalEffect", 1},
+                    Celebration{"removeads", DiscountType::X3, "purchase", "MoneyEffect", 0}));
 
 TEST_F(Purchase, EveryFailureReturnsToTheMainScreenWithNothing) {
     Start(WithoutOffers());

@@ -55,10 +55,10 @@ const UIDiscountWindows::WindowBase& UIDiscountWindows::Fill(const DiscountWindo
     panel.CrystalsCountText.SetValue(std::to_string(offer.CrystalsCount));
     for (Text* count : panel.BoosterCountTexts) count->SetValue(std::to_string(offer.BoosterCount));
     _frame.Collector += Purchaser::Active->Bind([this, &panel](bool ready) {
-        const std::string* price = ready ? Purchaser::PriceTextOf(*StarterPackProduct()) : nullptr;
-        _lockActionButton = price == nullptr;
-        panel.Base.ActionButtonText.SetValue(price != nullptr ? *price : "");
-        panel.DownloadBar.SetActive(price == nullptr);
+        const auto price = ready ? Purchaser::PriceTagOf(*StarterPackProduct()) : std::nullopt;
+        _lockActionButton = !price;
+        panel.Base.ActionButtonText.SetValue(price.value_or(""));
+        panel.DownloadBar.SetActive(!price);
     });
     return panel.Base;
 }

@@ -88,6 +88,8 @@ void ControllerDoubleProfit::PayCrystals() {
         asking->GoTo<AddCrystalState>(offer.PriceCrystals - crystals.Value(), asking);
         return;
     }
+    // The press has sounded already; the second click is the sound of paying.
+    Sounder::PlayButtonSound();
     crystals.Add(-offer.PriceCrystals);
     crystals.ForceSetSave();
     AddTime(offer.Time);

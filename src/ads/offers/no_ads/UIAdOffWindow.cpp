@@ -16,6 +16,13 @@
 
 namespace vellmora {
 
+namespace {
+
+/// The old price beside the real one, for the "-50%" badge to be true.
+constexpr double OldPriceRatio = 2;
+
+}  // namespace
+
 UIAdOffWindow::UIAdOffWindow(Widgets widgets)
     : _widgets(widgets),
       _offer(widgets.MainWindow, {.TintFirst = true}),
@@ -52,11 +59,11 @@ void UIAdOffWindow::Update() {
 
 void UIAdOffWindow::SetCost() const {
     const PurchaseInfo* product = NoAdsProduct();
-    const std::string* text = product != nullptr ? Purchaser::PriceTextOf(*product) : nullptr;
-    const auto price = text != nullptr ? Price::Parse(*text) : std::nullopt;
-    _widgets.RealCost.SetValue(text != nullptr ? *text : Localize("Offer.Buy"));
+    const auto price = product != nullptr ? Purchaser::PriceOf(*product) : std::nullopt;
+    _widgets.RealCost.SetValue(price ? price->Shown() : Localize("Offer.Buy"));
     _widgets.FakeCost.SetValue(
-        price ? "<s color=#f0524d>" + Price{2 * price->Amount, price->Currency}.Text() + "</s>" : "");
+        price ? "<s color=#f0524d>" + Price{OldPriceRatio * price->Amount, price->Currency}.Shown() + "</s>"
+              : "");
 }
 
 void UIAdOffWindow::Decline() {

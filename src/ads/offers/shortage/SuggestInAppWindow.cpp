@@ -41,8 +41,7 @@ void SuggestInAppWindow::FillCashPack(const PurchaseInfo& pack) {
     _widgets.Header.SetValue(Localize("message_not_enough"));
     _widgets.Reward.SetValue(
         Localize(pack.SuggestDesc, Utils::ShortStringCeiling(TheData().BaseReward.Value() * pack.Amount)));
-    const std::string cost = Localize("crystalsprite1", pack.Price);
-    ShowCost(&cost);
+    ShowCost(Localize("crystalsprite1", pack.Price));
     _frame.Collector += TheData().Crystals.Bind([this, price = pack.CrystalPrice()](std::int64_t held) {
         _widgets.BuyButton.SetSprite(held < price ? "list_info/bar_button_red"
                                                   : "list_info/bar_button_premium");
@@ -54,12 +53,12 @@ void SuggestInAppWindow::FillCrystalPack(const PurchaseInfo& pack) {
     _widgets.Reward.SetValue(Localize(pack.SuggestDesc, std::int64_t{pack.Amount} * CrystalMultiplier()));
     _widgets.BuyButton.SetSprite("list_info/bar_button_premium");
     _frame.Collector +=
-        Purchaser::Active->Bind([this, &pack](bool /*ready*/) { ShowCost(Purchaser::PriceTextOf(pack)); });
+        Purchaser::Active->Bind([this, &pack](bool /*ready*/) { ShowCost(Purchaser::PriceTagOf(pack)); });
 }
 
-void SuggestInAppWindow::ShowCost(const std::string* cost) const {
-    _widgets.Cost.SetValue(cost != nullptr ? *cost : "");
-    _widgets.DownloadBar.SetActive(cost == nullptr);
+void SuggestInAppWindow::ShowCost(const std::optional<std::string>& cost) const {
+    _widgets.Cost.SetValue(cost.value_or(""));
+    _widgets.DownloadBar.SetActive(!cost);
 }
 
 }  // namespace vellmora

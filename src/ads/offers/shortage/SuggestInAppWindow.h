@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/reactive/Stream.h"
 #include "platform/engine/scene/Component.h"
 #include "ui/ModalFrame.h"
@@ -41,7 +44,7 @@ public:
 private:
     void FillCashPack(const PurchaseInfo& pack);
     void FillCrystalPack(const PurchaseInfo& pack);
-    void ShowCost(const std::string* cost) const;
+    void ShowCost(const std::optional<std::string>& cost) const;
 
     Widgets _widgets;
     ModalFrame _frame;

@@ -1,5 +1,6 @@
 #include "ads/offers/shortage/UIAddCrystals.h"
 
+#include "ads/store/Purchaser.h"
 #include "core/gamedata/Localize.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
@@ -28,7 +29,7 @@ void UIAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* pack) {
     const bool available = pack != nullptr && crystalsCount > 0;
     _widgets.Picture.Picture = available ? FindSprite("icons/" + pack->IconId) : nullptr;
     _widgets.CountText.SetValue(available ? Localize("buyCrystalsWindowDescription", crystalsCount) : "");
-    _widgets.CostText.SetValue(pack != nullptr ? pack->Price : "");
+    _widgets.CostText.SetValue(pack != nullptr ? Purchaser::ListedPriceTagOf(*pack) : "");
     _widgets.DownloadBar.SetActive(!available);
     _widgets.BuyButton.Interactable = available;
 

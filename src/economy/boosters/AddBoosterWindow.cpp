@@ -1,5 +1,7 @@
 #include "economy/boosters/AddBoosterWindow.h"
 
+#include <string>
+
 #include <fmt/format.h>
 
 #include "core/Context.h"
@@ -27,9 +29,11 @@ void AddBoosterWindow::Awake() {
 }
 
 Routine AddBoosterWindow::Show(BoosterType boosterType, const PurchaseInfo* pack) {
+    // Without a pack the booster still says what it does, in the words its pack would use.
+    const std::string key = "booster_" + ToLower(NameOf(boosterType));
     _ui.Icon.Picture = BoosterSprite(boosterType);
-    _ui.Title.SetValue(Localize(pack != nullptr ? pack->NoteId : "booster_" + ToLower(NameOf(boosterType))));
-    _ui.Description.SetValue(pack != nullptr ? Localize(pack->NoteDescr) : "");
+    _ui.Title.SetValue(Localize(pack != nullptr ? pack->NoteId : key));
+    _ui.Description.SetValue(Localize(pack != nullptr ? pack->NoteDescr : key + "_descr"));
     _ui.Count.Owner().SetActive(pack != nullptr);
     _ui.Buy.Owner().SetActive(pack != nullptr);
     if (pack != nullptr) {

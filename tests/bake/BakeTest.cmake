@@ -29,7 +29,8 @@ endfunction()
 
 bake([[<g id="inked" data-box="auto"><use href="#block"/></g>
        <g id="dense" data-box="0 0 30 30" data-density="2" data-slice="1 2 3 4"><use href="#block"/></g>
-       <g id="vast" data-box="0 0 3060 3060"><use href="#block"/></g>
+       <g id="vast" data-box="0 0 3060 3060"><rect width="3060" height="3060"/></g>
+       <g id="margined" data-box="-60 -60 240 240" data-slice="30 30 30 30"><use href="#block"/></g>
        <template data-table="table.csv">
          <g id="{{name}}" data-box="auto"><polygon points="{{points}}"/></g>
        </template>]])
@@ -40,6 +41,20 @@ expect_field(40 sprites dense rect 2)
 expect_field(4 sprites dense slice 3)
 expect_field(1 sprites dense page)
 expect_field(2048 pages 0 width)
+expect_field(0 sprites vast trim 2)
+expect_field(2040 sprites vast solid 3)
+# The block fills 40 of its 160 pixels a side: one clear pixel stays around it, and the sprite keeps its
+# size, pivot and slice.
+expect_field(42 sprites margined rect 2)
+expect_field(19 sprites margined trim 0)
+expect_field(29 sprites margined trim 1)
+expect_field(99 sprites margined trim 2)
+expect_field(89 sprites margined trim 3)
+expect_field(40 sprites margined solid 3)
+expect_field(240 sprites margined size 1)
+expect_field(0.25 sprites margined pivot 0)
+expect_field(0.75 sprites margined pivot 1)
+expect_field(30 sprites margined slice 2)
 expect_field(30 sprites small size 0)
 expect_field(90 sprites large size 0)
 

@@ -24,11 +24,35 @@ TexturePage ReadPage(const Json& page, const std::string& folder) {
     return {folder + page.at("file").get<std::string>(), page.at("width"), page.at("height")};
 }
 
-Rect ReadUv(const Json& pixels, const TexturePage& page) {
+using PixelRect = std::array<float, 4>;
+
+/// Left, top, width and height in pixels from the page's top left.
+Rect PageUv(const PixelRect& pixels, const TexturePage& page) {
     const Vec2 perPixel{1.0f / static_cast<float>(page.Width), 1.0f / static_cast<float>(page.Height)};
-    const Vec2 corner = ReadPair(pixels) * perPixel;
-    const Vec2 size = ReadPair(pixels, 2) * perPixel;
+    const Vec2 corner = Vec2{pixels[0], pixels[1]} * perPixel;
+    const Vec2 size = Vec2{pixels[2], pixels[3]} * perPixel;
     return {{corner.X, corner.Y + size.Y}, {corner.X + size.X, corner.Y}};
+}
+
+Rect ReadUv(const Json& pixels, const TexturePage& page) {
+    return PageUv(pixels.get<PixelRect>(), page);
+}
+
+/// The baked pixels grown by the clear borders that were cut off: left, top, right, bottom.
+PixelRect Untrimmed(PixelRect baked, const std::array<float, 4>& trim) {
+    return {baked[0] - trim[0], baked[1] - trim[1], baked[2] + trim[0] + trim[2],
+            baked[3] + trim[1] + trim[3]};
+}
+
+/// A filtered sample half a pixel inside the opaque pixels may reach the pixel beyond them, unless that is a
+/// copy of the picture's edge.
+PixelRect Sampled(PixelRect solid, const PixelRect& baked) {
+    constexpr float Half = 0.5f;
+    const float left = solid[0] > baked[0] ? Half : 0;
+    const float top = solid[1] > baked[1] ? Half : 0;
+    const float right = solid[0] + solid[2] < baked[0] + baked[2] ? Half : 0;
+    const float bottom = solid[1] + solid[3] < baked[1] + baked[3] ? Half : 0;
+    return {solid[0] + left, solid[1] + top, solid[2] - left - right, solid[3] - top - bottom};
 }
 
 void ReadAtlas(const Json& document, SpriteAtlas& atlas) {
@@ -36,9 +60,19 @@ void ReadAtlas(const Json& document, SpriteAtlas& atlas) {
     for (const auto& [id, entry] : document.at("sprites").items()) {
         const TexturePage& page = atlas.Pages.at(entry.at("page"));
         const auto slice = entry.value("slice", std::array<float, 4>{});
-        atlas.Sprites[id] = {atlas.Name + "/" + id,          &page,
-                             ReadUv(entry.at("rect"), page), ReadPair(entry.at("size")),
-                             ReadPair(entry.at("pivot")),    {slice[0], slice[1], slice[2], slice[3]}};
+        const auto baked = entry.at("rect").get<PixelRect>();
+        Sprite& sprite =
+            atlas.Sprites[id] = {atlas.Name + "/" + id,
+                                 &page,
+                                 PageUv(Untrimmed(baked, entry.value("trim", PixelRect{})), page),
+                                 ReadPair(entry.at("size")),
+                                 ReadPair(entry.at("pivot")),
+                                 {slice[0], slice[1], slice[2], slice[3]},
+                                 PageUv(baked, page)};
+        if (const auto solid = entry.find("solid"); solid != entry.end()) {
+            const PixelRect sampled = Sampled(solid->get<PixelRect>(), baked);
+            if (sampled[2] > 0 && sampled[3] > 0) sprite.Opaque = PageUv(sampled, page);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/engine/draw/Painter.h"
 
 #include "platform/base/Guarded.h"
+#include "platform/engine/draw/Polygon.h"
+#include "platform/engine/draw/Sprite.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/widgets/Graphic.h"
 
@@ -13,21 +15,32 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + ToNearest);
 }
 
-/// Keeps the part of a convex polygon where `depth` is not negative.
-void CutPolygon(const std::vector<Vertex>& polygon, std::vector<Vertex>& kept, const auto& depth) {
-    kept.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vertex& from = polygon[i];
-        const Vertex& to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = depth(from.Position);
-        const float toDepth = depth(to.Position);
-        if (fromDepth >= 0) kept.push_back(from);
-        if ((fromDepth >= 0) == (toDepth >= 0)) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        Vertex& crossing = kept.emplace_back(from);
-        crossing.Position = Lerp(from.Position, to.Position, t);
-        crossing.Uv = Lerp(from.Uv, to.Uv, t);
+/// Narrows a quad along one axis, from `from` to `to`, which shows the page from `uvFrom` to `uvTo`, to where
+/// it shows the page between `low` and `high`, in either order. False when nothing of it is left.
+bool Narrow(float& from, float& to, float& uvFrom, float& uvTo, float low, float high) {
+    const float span = uvTo - uvFrom;
+    if (span == 0) return uvFrom >= std::min(low, high) && uvFrom <= std::max(low, high);
+    float start = (low - uvFrom) / span;
+    float end = (high - uvFrom) / span;
+    if (start > end) std::swap(start, end);
+    if (start >= 1 || end <= 0 || start >= end) return false;
+    // A side that stays keeps its very numbers, so that an untrimmed picture is drawn as it always was.
+    const float first = from, last = to, firstUv = uvFrom, lastUv = uvTo;
+    if (start > 0) {
+        from = Lerp(first, last, start);
+        uvFrom = Lerp(firstUv, lastUv, start);
     }
+    if (end < 1) {
+        to = Lerp(first, last, end);
+        uvTo = Lerp(firstUv, lastUv, end);
+    }
+    return true;
+}
+
+/// Narrows a quad to where it shows `part` of the page.
+bool Narrow(Rect& rect, Rect& uv, const Rect& part) {
+    return Narrow(rect.Min.X, rect.Max.X, uv.Min.X, uv.Max.X, part.Min.X, part.Max.X) &&
+           Narrow(rect.Min.Y, rect.Max.Y, uv.Min.Y, uv.Max.Y, part.Min.Y, part.Max.Y);
 }
 
 }  // namespace
@@ -36,8 +49,32 @@ const DrawList& Painter::Paint(const World& world, const Rect& viewport) {
     _list.Viewport = viewport;
     _list.Vertices.clear();
     _list.Batches.clear();
+    _shapes.clear();
+    _occlusion.Clear({{}, viewport.Size()});
     for (const auto& canvas : world.Canvases()) PaintTree(*canvas.Root, {.Clip = {{}, viewport.Size()}});
+    Triangulate();
     return _list;
+}
+
+void Painter::Triangulate() {
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        Shape shape = _shapes[i];
+        const std::span<const Vertex> polygon{_list.Vertices.data() + shape.First, shape.Count};
+        switch (_occlusion.Uncover(i, polygon, _polygon)) {
+            case Occlusion::Left::Nothing: continue;
+            case Occlusion::Left::Part:
+                shape.First = static_cast<std::uint32_t>(_list.Vertices.size());
+                shape.Count = static_cast<std::uint32_t>(_polygon.size());
+                _list.Vertices.insert(_list.Vertices.end(), _polygon.begin(), _polygon.end());
+                break;
+            case Occlusion::Left::Whole: break;
+        }
+        auto& indices = _list.Batches[shape.Batch].Indices;
+        for (std::uint32_t corner = 2; corner < shape.Count; ++corner)
+            indices.insert(indices.end(), {shape.First, shape.First + corner - 1, shape.First + corner});
+    }
+    // A batch that lost all its shapes is no draw call; the rest keep their order.
+    std::erase_if(_list.Batches, [](const DrawBatch& batch) { return batch.Indices.empty(); });
 }
 
 void Painter::PaintTree(const Object& object, const Surroundings& parent) {
@@ -85,6 +122,7 @@ bool Painter::Begin(const TexturePage& page, Material look, const Rect& bounds) 
     if (visible.IsEmpty()) return false;
     _needsClipping = !_clip.Contains(onScreen);
     _batch = BatchFor(page, look, visible);
+    _look = look;
     return true;
 }
 
@@ -106,29 +144,43 @@ void Painter::Quad(const Rect& rect, const Rect& uv, const Affine* placement) {
                     Corner(toScreen.Point({rect.Min.X, rect.Max.Y}), {uv.Min.X, uv.Max.Y})});
 }
 
-void Painter::Piece(const Rect& rect, const Rect& uv, std::span<const Vec2> corners) {
-    std::vector<Vertex> polygon;
+void Painter::Picture(const Sprite& sprite, Rect rect, Rect uv, const Affine* placement) {
+    Rect opaque = rect;
+    Rect opaqueUv = uv;
+    if (!Narrow(rect, uv, sprite.Baked)) return;
+    Quad(rect, uv, placement);
+    if (sprite.Opaque == Rect{} || _ink.Rgba[3] != 255 || _look == Material::Glyph) return;
+    if (Narrow(opaque, opaqueUv, sprite.Opaque))
+        HideBehind(placement != nullptr ? _toScreen * *placement : _toScreen, opaque);
+}
+
+void Painter::HideBehind(const Affine& toScreen, const Rect& rect) {
+    // Only an upright rectangle stays one on the screen.
+    if (toScreen.AxisX.Y != 0 || toScreen.AxisY.X != 0) return;
+    const Rect area = toScreen.Bounds(rect).Intersection(_clip);
+    if (!area.IsEmpty()) _occlusion.Add(area, _shapes.size() - 1);
+}
+
+void Painter::Piece(const Sprite& sprite, const Rect& rect, const Rect& uv, std::span<const Vec2> corners) {
+    _polygon.clear();
     for (const Vec2 corner : corners) {
-        polygon.push_back(
+        _polygon.push_back(
             Corner(_toScreen.Point(rect.Min + rect.Size() * corner), uv.Min + uv.Size() * corner));
     }
-    Emit(polygon);
+    CutToRect(_polygon, _clipped, sprite.Baked, [](const Vertex& v) { return v.Uv; });
+    _piece.swap(_polygon);
+    Emit(_piece);
 }
 
 void Painter::Emit(std::span<const Vertex> polygon) {
     if (_needsClipping) {
         _polygon.assign(polygon.begin(), polygon.end());
-        CutPolygon(_polygon, _clipped, [this](Vec2 p) { return p.X - _clip.Min.X; });
-        CutPolygon(_clipped, _polygon, [this](Vec2 p) { return _clip.Max.X - p.X; });
-        CutPolygon(_polygon, _clipped, [this](Vec2 p) { return p.Y - _clip.Min.Y; });
-        CutPolygon(_clipped, _polygon, [this](Vec2 p) { return _clip.Max.Y - p.Y; });
+        CutToRect(_polygon, _clipped, _clip, [](const Vertex& v) { return v.Position; });
         polygon = _polygon;
     }
     const auto first = static_cast<std::uint32_t>(_list.Vertices.size());
     _list.Vertices.insert(_list.Vertices.end(), polygon.begin(), polygon.end());
-    auto& indices = _list.Batches[_batch].Indices;
-    for (std::uint32_t i = 2; i < polygon.size(); ++i)
-        indices.insert(indices.end(), {first, first + i - 1, first + i});
+    _shapes.push_back({_batch, first, static_cast<std::uint32_t>(polygon.size())});
 }
 
 }  // namespace vellmora

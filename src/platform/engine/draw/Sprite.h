@@ -15,12 +15,17 @@ struct Sprite {
     /// "atlas/id".
     std::string Name;
     const TexturePage* Page = nullptr;
-    /// `Min` is the picture's bottom left corner on the page.
+    /// `Min` is the picture's bottom left corner on the page: where the whole picture would lie, since its
+    /// clear borders are not baked.
     Rect Uv;
     /// In UI units.
     Vec2 Size;
     Vec2 Pivot;
     Insets Slice;
+    /// The part of `Uv` that is on the page. Outside it the picture is clear.
+    Rect Baked;
+    /// Where a filtered sample finds the picture fully opaque; a default rectangle when nowhere.
+    Rect Opaque;
 
     bool IsSliced() const { return Slice.Left + Slice.Right + Slice.Top + Slice.Bottom > 0; }
     /// Its own size, around its pivot.

@@ -25,7 +25,7 @@ void Image::Draw(Painter& painter, const Rect& area) {
         uv.Max.X = Lerp(uv.Min.X, uv.Max.X, FillAmount);
     }
     if (Picture->IsSliced()) return DrawSliced(painter, rect);
-    painter.Quad(rect, uv);
+    painter.Picture(*Picture, rect, uv);
 }
 
 void Image::DrawSliced(Painter& painter, const Rect& rect) const {
@@ -45,7 +45,7 @@ void Image::DrawSliced(Painter& painter, const Rect& rect) const {
             const auto cell = [&](const auto& grid) {
                 return Rect{{grid[column].X, grid[row].Y}, {grid[column + 1].X, grid[row + 1].Y}};
             };
-            if (!cell(cuts).IsEmpty()) painter.Quad(cell(cuts), cell(uvCuts));
+            if (!cell(cuts).IsEmpty()) painter.Picture(*Picture, cell(cuts), cell(uvCuts));
         }
     }
 }
@@ -60,7 +60,7 @@ void Image::DrawSector(Painter& painter, const Rect& rect) const {
     };
     for (int piece = 0; static_cast<float>(piece) * Eighth < FillAmount; ++piece) {
         const float from = static_cast<float>(piece) * Eighth;
-        painter.Piece(rect, Picture->Uv,
+        painter.Piece(*Picture, rect, Picture->Uv,
                       std::array{Anchor::Center, onEdge(from), onEdge(std::min(from + Eighth, FillAmount))});
     }
 }

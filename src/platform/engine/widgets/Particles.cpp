@@ -68,7 +68,7 @@ void Particles::Draw(Painter& painter, const Rect& /*area*/) {
         const Affine placement =
             Affine::Of(particle.Position, particle.Rotation, {particle.Scale, particle.Scale});
         painter.SetInk({Tint.WithAlpha(Tint.A * std::min(1.0f, particle.TimeLeft / FadeOutSeconds))});
-        painter.Quad(particle.Picture->NaturalRect(), particle.Picture->Uv, &placement);
+        painter.Picture(*particle.Picture, particle.Picture->NaturalRect(), particle.Picture->Uv, &placement);
     }
 }
 

@@ -57,7 +57,7 @@ void Text::Draw(Painter& painter, const Rect& area) {
     for (const auto& picture : layout.Pictures) {
         if (!painter.Begin(*picture.Shown->Page, Material::Plain, picture.Area)) continue;
         painter.SetInk({Color().WithAlpha(Tint.A)});
-        painter.Quad(picture.Area, picture.Shown->Uv);
+        painter.Picture(*picture.Shown, picture.Area, picture.Shown->Uv);
     }
 }
 

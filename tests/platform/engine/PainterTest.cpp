@@ -1,0 +1,162 @@
+#include "EngineFixture.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/widgets/Image.h"
+
+namespace vellmora {
+
+namespace {
+
+using Painting = EngineFixture;
+
+/// Page coordinates run from the top left, and a sprite's `Min` is its bottom left.
+constexpr Rect WholePage{{0, 1}, {1, 0}};
+constexpr Rect MiddleHalf{{0.25f, 0.75f}, {0.75f, 0.25f}};
+
+/// A square picture of 100 units that fills a page of its own, of which `baked` is on the page and `opaque`
+/// is fully opaque.
+Sprite Square(const TexturePage& page, Rect baked, Rect opaque = {}) {
+    return {.Name = "test/square",
+            .Page = &page,
+            .Uv = WholePage,
+            .Size = {100, 100},
+            .Pivot = Anchor::Center,
+            .Baked = baked,
+            .Opaque = opaque};
+}
+
+Rect Bounds(const auto& points) {
+    Rect bounds{points.front(), points.front()};
+    for (const Vec2 point : points) bounds = bounds.Union({point, point});
+    return bounds;
+}
+
+/// The positions and page coordinates of what the frame draws of a page.
+struct Drawn {
+    std::vector<Vec2> Positions;
+    std::vector<Vec2> Uvs;
+    /// Times over that its triangles cover the screen.
+    float Coverage = 0;
+};
+
+Drawn DrawnOf(const TexturePage& page) {
+    const DrawList& frame = Engine::Current().BuildDrawList();
+    Drawn drawn;
+    for (const DrawBatch& batch : frame.Batches) {
+        if (batch.Page != &page) continue;
+        for (std::size_t i = 0; i + 2 < batch.Indices.size(); i += 3) {
+            const Vec2 a = frame.Vertices[batch.Indices[i]].Position;
+            const Vec2 b = frame.Vertices[batch.Indices[i + 1]].Position - a;
+            const Vec2 c = frame.Vertices[batch.Indices[i + 2]].Position - a;
+            drawn.Coverage += std::abs(b.X * c.Y - b.Y * c.X) / 2;
+        }
+        for (const std::uint32_t index : batch.Indices) {
+            drawn.Positions.push_back(frame.Vertices[index].Position);
+            drawn.Uvs.push_back(frame.Vertices[index].Uv);
+        }
+    }
+    drawn.Coverage /= frame.Viewport.Size().X * frame.Viewport.Size().Y;
+    return drawn;
+}
+
+void ExpectNear(const Rect& actual, const Rect& expected, const std::string& what) {
+    for (const auto& [a, e] : {std::pair{actual.Min, expected.Min}, std::pair{actual.Max, expected.Max}}) {
+        EXPECT_NEAR(a.X, e.X, 1e-3f) << what;
+        EXPECT_NEAR(a.Y, e.Y, 1e-3f) << what;
+    }
+}
+
+// Two units to a pixel: a box of 400 units in the middle of the screen is 200 pixels from 170 to 370 across
+// and from 380 to 580 up.
+TEST_F(Painting, APictureWithClearBordersIsDrawnWhereItsInkWas) {
+    const TexturePage page{"square.png", 100, 100};
+    Sprite sliced = Square(page, MiddleHalf);
+    // Its corners reach into the ink, and stay their own size.
+    sliced.Slice = {40, 40, 40, 40};
+    const Sprite plain = Square(page, MiddleHalf);
+    struct Case {
+        const char* What;
+        const Sprite* Picture;
+        float FillAmount;
+        Rect Expected;
+    };
+    for (const auto& [what, picture, fill, expected] : {
+             Case{"plain", &plain, 1, {{220, 430}, {320, 530}}},
+             Case{"half filled, cut inside its ink", &plain, 0.5f, {{220, 430}, {270, 530}}},
+             Case{"sliced", &sliced, 1, {{182.5f, 392.5f}, {357.5f, 567.5f}}},
+         }) {
+        Object& box = Canvas->AddChild("Box").Sized(400, 400);
+        Image& image = box.Add<Image>(picture);
+        image.FillAmount = fill;
+        const Drawn drawn = DrawnOf(page);
+        ASSERT_FALSE(drawn.Positions.empty()) << what;
+        ExpectNear(Bounds(drawn.Positions), expected, what);
+        // Nothing is sampled outside what was baked.
+        const Rect uvs = Bounds(drawn.Uvs);
+        EXPECT_TRUE(uvs.Min.X >= 0.25f && uvs.Max.X <= 0.75f && uvs.Min.Y >= 0.25f && uvs.Max.Y <= 0.75f)
+            << what;
+        box.Destroy();
+        Player::Frame();
+    }
+}
+
+TEST_F(Painting, WhatAnOpaquePictureWhollyHidesIsLeftOut) {
+    const TexturePage backPage{"back.png", 100, 100};
+    const TexturePage frontPage{"front.png", 100, 100};
+    const Sprite back = Square(backPage, WholePage, WholePage);
+    const Sprite solid = Square(frontPage, WholePage, WholePage);
+    const Sprite ringed = Square(frontPage, WholePage, MiddleHalf);
+    struct Case {
+        const char* What;
+        const Sprite* Front;
+        /// Of the front, stretched over the screen unless it says otherwise.
+        float Alpha = 1;
+        float Rotation = 0;
+        Insets Inset;
+        float BackShown = 1;
+    };
+    for (const Case& test : {
+             Case{.What = "opaque over it all", .Front = &solid, .BackShown = 0},
+             Case{.What = "opaque over its lower half",
+                  .Front = &solid,
+                  .Inset = {.Top = 960},
+                  .BackShown = 0.5f},
+             Case{.What = "opaque over a strip on its left",
+                  .Front = &solid,
+                  .Inset = {.Right = 540},
+                  .BackShown = 0.5f},
+             Case{.What = "over a hole in the middle", .Front = &solid, .Inset = {.Top = 500, .Bottom = 500}},
+             Case{.What = "see-through", .Front = &solid, .Alpha = 0.99f},
+             Case{.What = "turned", .Front = &solid, .Rotation = 0.5f},
+             Case{.What = "opaque only in its middle", .Front = &ringed},
+         }) {
+        Object& backObject = Canvas->AddChild("Back").Stretched();
+        backObject.Add<Image>(&back).Stretches = true;
+        Object& front = Canvas->AddChild("Front").Stretched(test.Inset);
+        front.Add<Image>(test.Front).Stretches = true;
+        front.Alpha = test.Alpha;
+        front.Rotation = test.Rotation;
+
+        const Drawn shown = DrawnOf(backPage);
+        EXPECT_NEAR(shown.Coverage, test.BackShown, 1e-3f) << test.What;
+        // What is hidden costs no draw call either.
+        const std::size_t calls = Engine::Current().BuildDrawList().Batches.size();
+        EXPECT_EQ(calls, test.BackShown > 0 ? 2U : 1U) << test.What;
+        backObject.Destroy();
+        front.Destroy();
+        Player::Frame();
+    }
+}
+
+TEST_F(Painting, AnOpaquePictureHidesNothingPaintedAfterIt) {
+    const TexturePage firstPage{"first.png", 100, 100};
+    const TexturePage nextPage{"next.png", 100, 100};
+    const Sprite first = Square(firstPage, WholePage, WholePage);
+    const Sprite next = Square(nextPage, WholePage, WholePage);
+    Canvas->AddChild("First").Stretched().Add<Image>(&first).Stretches = true;
+    Canvas->AddChild("Next").Sized(200, 200).Add<Image>(&next);
+    EXPECT_NEAR(DrawnOf(nextPage).Coverage, 200.0f * 200 / (1080 * 1920), 1e-4f);
+    EXPECT_NEAR(DrawnOf(firstPage).Coverage, 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace vellmora

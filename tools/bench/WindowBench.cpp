@@ -33,7 +33,7 @@ constexpr auto Settling = 5s;
 constexpr auto Span = 20s;
 constexpr auto Patience = 15s;
 
-constexpr double MostTimesBare = 1.25;
+constexpr double MostTimesBare = 1.10;
 constexpr double MostMoreMegabytes = 120;
 constexpr double LongestAnswerSeconds = 1.5;
 constexpr double MostMinimisedShare = 0.01;

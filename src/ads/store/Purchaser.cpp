@@ -64,10 +64,11 @@ void Deliver(const PurchaseInfo& product, const StoreReceipt& receipt) {
 }  // namespace
 
 std::optional<Price> Purchaser::PriceOf(const PurchaseInfo& product) {
-    // A save from before prices were kept as amount and currency holds tags, which are not read back; the
-    // store names the price again when it is ready.
     const std::string* text = TheData().ItemsCost.Value().Find(product.PlatformID());
-    return text != nullptr ? Price::Parse(*text) : std::nullopt;
+    if (text == nullptr) return std::nullopt;
+    // A save from before prices were kept as amount and currency holds the tags that were shown.
+    const auto price = Price::Parse(*text);
+    return price ? price : Price::ParseShown(*text);
 }
 
 std::optional<std::string> Purchaser::PriceTagOf(const PurchaseInfo& product) {

@@ -10,6 +10,13 @@
 
 namespace vellmora {
 
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Signs{
+    {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}}};
+
+}  // namespace
+
 std::optional<Price> Price::Parse(std::string_view text) {
     constexpr std::size_t CodeLength = 3;
     if (text.size() <= CodeLength) return std::nullopt;
@@ -24,9 +31,16 @@ std::string Price::Text() const {
     return NumberText(RoundHalfEven(Amount, 2)) + Currency;
 }
 
+std::optional<Price> Price::ParseShown(std::string_view tag) {
+    for (const auto& [code, sign] : Signs) {
+        if (tag.starts_with(sign)) return Parse(std::string(tag.substr(sign.size())) + std::string(code));
+    }
+    const std::size_t blank = tag.rfind(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    return Parse(std::string(tag.substr(0, blank)) + std::string(tag.substr(blank + 1)));
+}
+
 std::string Price::Shown() const {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Signs{
-        {{"USD", "$"}, {"EUR", "€"}, {"GBP", "£"}}};
     const double cents = RoundHalfEven(Amount, 2);
     // Cents are written in full or not at all.
     const std::string number = cents == std::floor(cents) ? NumberText(cents) : fmt::format("{:.2f}", cents);

@@ -18,6 +18,8 @@ struct Price {
     std::string Text() const;
     /// As a price tag reads: "$1.99", "€5", "1.50 CHF".
     std::string Shown() const;
+    /// Reads what `Shown` writes.
+    static std::optional<Price> ParseShown(std::string_view tag);
 };
 
 }  // namespace vellmora

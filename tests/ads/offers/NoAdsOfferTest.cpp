@@ -1,6 +1,7 @@
 #include "OfferJourney.h"
 #include "core/fsm/Fsm.h"
 #include "flow/states/HateAdsState.h"
+#include "platform/online/Price.h"
 
 namespace vellmora {
 
@@ -97,6 +98,20 @@ TEST_F(NoAdsOffer, EndsWithTheFirstPurchaseOfAnythingElse) {
 
 TEST_F(NoAdsOffer, NamesTheLastPriceTheStoreAskedWhenItCannotBeReached) {
     StartAndDecline();
+    Network.Reachable = false;
+    KillAndRestart();
+    Tap("NoAdsIcon");
+    Wait(1);
+    EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
+    EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+}
+
+TEST_F(NoAdsOffer, ReadsThePriceTagsThatAnOlderSaveKept) {
+    StartAndDecline();
+    // The game once kept the tags it showed, rather than amount and currency.
+    for (auto& [id, text] : TheData().ItemsCost.Edit()) text = Price::Parse(text).value().Shown();
+    TheData().ItemsCost.ForceSetSave();
+    Wait(0.1);
     Network.Reachable = false;
     KillAndRestart();
     Tap("NoAdsIcon");

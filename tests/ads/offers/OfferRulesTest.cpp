@@ -64,7 +64,12 @@ TEST(Price, ShowsAPriceTagWithTheCurrencysSignOrCode) {
                                                    {{5, "EUR"}, "€5"},
                                                    {{0.5, "GBP"}, "£0.50"},
                                                    {{2 * 1.994, "CHF"}, "3.99 CHF"}};
-    for (const auto& [price, shown] : cases) EXPECT_EQ(price.Shown(), shown) << price.Text();
+    for (const auto& [price, shown] : cases) {
+        EXPECT_EQ(price.Shown(), shown) << price.Text();
+        EXPECT_EQ(Price::ParseShown(shown).value().Text(), price.Text()) << shown;
+    }
+    for (const char* tag : {"", "$", "2.99", "2.99 usd", "$free"})
+        EXPECT_FALSE(Price::ParseShown(tag)) << tag;
 }
 
 TEST(PrestigeOffer, NeedsMoreVideosForALargerDeficit) {

@@ -92,15 +92,23 @@ void SqliteDatabase::KeepGoodCopy() {
 
 bool SqliteDatabase::Wipe() {
     if (!IsOpen()) return false;
+    // The copy stands aside meanwhile: beside an emptied file it would count as the save and bring it all
+    // back, and beside a save that refused to be emptied it is still the way back from damage.
+    const std::string copy = GoodCopyPath(_path);
+    const std::string aside = copy + ".aside";
+    const bool hadCopy = fs::exists(copy);
     try {
-        // The copy goes first: beside an emptied file it would count as the save and bring it all back.
-        fs::remove(GoodCopyPath(_path));
+        if (hadCopy) fs::rename(copy, aside);
         _connection->Run("DELETE FROM documents");
     } catch (const std::runtime_error& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
+        std::error_code ignored;
+        if (hadCopy && fs::exists(aside, ignored)) fs::rename(aside, copy, ignored);
         Close();
         return false;
     }
+    std::error_code ignored;
+    fs::remove(aside, ignored);
     _due.clear();
     MemoryDatabase::Wipe();
     Close();

@@ -9,6 +9,7 @@
 
 #include "core/data/OpenSave.h"
 #include "core/gamedata/Gd.h"
+#include "desktop/storage/SqliteConnection.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "desktop/storage/SqliteStorage.h"
 #include "platform/base/Log.h"
@@ -299,6 +300,18 @@ TEST_F(SaveFile, AForbiddenSaveIsNotDamaged) {
         ASSERT_EQ(seteuid(user), 0);
     }
     EXPECT_THAT(FilesSetAside(), IsEmpty());
+}
+
+TEST_F(SaveFile, ASaveThatRefusesToBeErasedKeepsItsCopyForLaterDamage) {
+    PlayTwice();
+    Start();
+    SqliteConnection(Path).Run(
+        "CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_FALSE(Run.Data->Db()->Wipe());
+    Overwrite(Path);
+    EXPECT_EQ(Start(), SaveOutcome::Restored);
+    // The copy that the refused run made as it opened.
+    EXPECT_EQ(Money().Value(), 200);
 }
 
 TEST_F(SaveFile, NothingBringsWipedProgressBack) {

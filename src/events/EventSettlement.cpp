@@ -78,9 +78,8 @@ void SettleEvent(EventRun& run) {
     }
     Passed("05");
     Passed("06");
-    TheData().EventStartTimer.SetValue(Time::Now() + PauseAfter(run.Id, won));
+    TheData().EventStartTimer.SaveWithCheck(Time::Now() + PauseAfter(run.Id, won));
     Passed("07");
-    TheData().EventStartTimer.ForceSetSave();
     Context::Current().Prestige.CheckNeedDiscount();
     Passed("08");
     ForgetRunningEvent();

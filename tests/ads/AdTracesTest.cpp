@@ -24,7 +24,10 @@ struct Case {
 /// The log tells the story of each ad, which is how a player's report is read.
 class AdTraces : public AdJourney, public testing::WithParamInterface<Case> {
 public:
-    void Mark() { _from = Traces.size(); }
+    void Mark() {
+        KeepsTraces = true;
+        _from = Traces.size();
+    }
 
     /// The game's own lines since the mark, without those that echo what the services were told.
     std::vector<std::string> Story() const {

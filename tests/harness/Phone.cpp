@@ -45,7 +45,7 @@ Phone::Phone() : _folder(std::make_unique<ScratchFolder>()) {
             if (traces) std::cerr << line << '\n';
             if (level == LogLevel::Defect) Defects.emplace_back(line);
             if (level == LogLevel::Failure) Failures.emplace_back(line);
-            if (level == LogLevel::Trace) Traces.emplace_back(line);
+            if (level == LogLevel::Trace && KeepsTraces) Traces.emplace_back(line);
         });
 }
 

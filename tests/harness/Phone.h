@@ -40,8 +40,9 @@ public:
     std::vector<std::string> Defects;
     /// With the environment variable VELLMORA_TRACE the whole log goes to the terminal.
     std::vector<std::string> Failures;
-    /// What the game did, in order.
+    /// What the game did, in order, from the moment a test asks for it: a long journey would pile up lines.
     std::vector<std::string> Traces;
+    bool KeepsTraces = false;
 
     /// The few items and round numbers of the rule tests, in place of the real balance.
     void UseSmallGameData();

@@ -71,6 +71,7 @@ TEST_F(Reports, ALevelIsAMilestoneOnlyAtItsOwnStepAndLateEnough) {
     }
     for (int ad = 0; ad < 35; ++ad) Saved->AdsStarted.Add(1);
     EXPECT_THAT(TakeMilestones(), ElementsAre("Ads20", "Ads30"));
+    EXPECT_THAT(Traces, testing::Contains(testing::HasSubstr("Building4Level3")));
     EXPECT_THAT(Traces, testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 

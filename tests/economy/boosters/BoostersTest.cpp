@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/fsm/Fsm.h"
@@ -225,9 +227,10 @@ TEST_F(Boosters, WithoutAPackInTheShopTheWindowShowsTheBoosterAndOnlyCloses) {
     std::string& gameData = Resources.Replaced["GameData.json"];
     auto document = nlohmann::ordered_json::parse(gameData);
     auto& packs = document["Purchases"];
-    for (auto pack = packs.begin(); pack != packs.end(); ++pack) {
-        if ((*pack)["Id"] == "stocks_forcrystals") pack = packs.erase(pack) - 1;
-    }
+    const auto stocks =
+        std::ranges::find_if(packs, [](const auto& pack) { return pack["Id"] == "stocks_forcrystals"; });
+    ASSERT_NE(stocks, packs.end());
+    packs.erase(stocks);
     gameData = document.dump();
     Start(Settled().Crystals(100));
     AwaitMainScreen();

@@ -18,6 +18,14 @@ protected:
         Tap("NoAds/Close");
         ExpectMainScreen();
     }
+    void ExpectPricesOfflineAfterARestart() {
+        Network.Reachable = false;
+        KillAndRestart();
+        Tap("NoAdsIcon");
+        Wait(1);
+        EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
+        EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+    }
     void HearPelkinComplain() {
         TheFsm().CurrentState->GoTo<HateAdsState>();
         Wait(5);
@@ -98,26 +106,16 @@ TEST_F(NoAdsOffer, EndsWithTheFirstPurchaseOfAnythingElse) {
 
 TEST_F(NoAdsOffer, NamesTheLastPriceTheStoreAskedWhenItCannotBeReached) {
     StartAndDecline();
-    Network.Reachable = false;
-    KillAndRestart();
-    Tap("NoAdsIcon");
-    Wait(1);
-    EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
-    EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+    ExpectPricesOfflineAfterARestart();
 }
 
 TEST_F(NoAdsOffer, ReadsThePriceTagsThatAnOlderSaveKept) {
     StartAndDecline();
-    // The game once kept the tags it showed, rather than amount and currency.
+    // The game once kept the tags that it showed, rather than amount and currency.
     for (auto& [id, text] : TheData().ItemsCost.Edit()) text = Price::Parse(text).value().Shown();
     TheData().ItemsCost.ForceSetSave();
     Wait(0.1);
-    Network.Reachable = false;
-    KillAndRestart();
-    Tap("NoAdsIcon");
-    Wait(1);
-    EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
-    EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+    ExpectPricesOfflineAfterARestart();
 }
 
 TEST_F(NoAdsOffer, IsNotMadeToAPlayerWhoHasPaid) {

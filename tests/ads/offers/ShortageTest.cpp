@@ -45,6 +45,28 @@ TEST_F(Shortage, OfMoneyIsMetByACashPackThatIsPaidOnce) {
     EXPECT_GE(Money(), TheData().Level(ItemInfoTypes::Pu, 0).Price.Value());
 }
 
+TEST_F(Shortage, OfMoneyIsPaidWithTheLastCrystalsAndOneCrystalShortGoesToTheStore) {
+    const struct {
+        int Short;
+        const char* Plate;
+        bool PaysWithCrystals;
+    } cases[] = {{0, "list_info/bar_button_premium", true}, {1, "list_info/bar_button_red", false}};
+    for (const auto& [crystalsShort, plate, paysWithCrystals] : cases) {
+        SCOPED_TRACE(testing::Message() << crystalsShort << " crystals short");
+        Start(WithoutOffers().Money(0));
+        const std::int64_t price = Product("briefcase_forcrystals").CrystalPrice();
+        TheData().Crystals.SetValue(price - crystalsShort);
+        PressFirstBusiness();
+        EXPECT_EQ(BuyPlate(), plate);
+
+        Tap("Suggest/Card");
+        if (!paysWithCrystals) Tap("StoreSheet/Cancel");
+        ExpectMenu();
+        EXPECT_EQ(Crystals(), paysWithCrystals ? 0 : price - crystalsShort);
+        EXPECT_EQ(Money() >= TheData().Level(ItemInfoTypes::Pu, 0).Price.Value(), paysWithCrystals);
+    }
+}
+
 TEST_F(Shortage, OfMoneyAndCrystalsGoesStraightToTheStore) {
     Start(WithoutOffers());
     PressFirstBusiness();

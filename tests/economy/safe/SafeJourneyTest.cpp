@@ -37,6 +37,16 @@ TEST_F(SafeJourney, ATrueClockEarnsTheWholeNightAndACrashDoesNotLoseIt) {
     EXPECT_GE(TheData().SafeMoney.Value(), 10);
 }
 
+TEST_F(SafeJourney, TimeAwayFillsTheSafeToItsCapacityAndNoFurther) {
+    Begin();
+    TheData().TotalSafeCapacity.SetValue(10);
+    for (const auto& [hoursAway, holds] : {std::pair{9.0, 9.0}, {10.0, 10.0}, {11.0, 10.0}}) {
+        TheData().SafeMoney.SetValue(0);
+        HoursCreditedAfter(hoursAway);
+        EXPECT_NEAR(TheData().SafeMoney.Value(), holds, 0.01) << hoursAway << " hours away";
+    }
+}
+
 TEST_F(SafeJourney, DoubleProfitThatRanWhileAwayIsCreditedOnce) {
     Begin();
     SafeIconController::Instance->SetDoubleProfitTime(Hour);

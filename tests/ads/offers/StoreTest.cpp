@@ -49,7 +49,7 @@ struct Celebration {
     DiscountType Offer;
     const char* Sound;
     const char* Effect;
-    /// Of the crystals named, against the product's amount; 0 where the effect names none.
+    /// Of the crystals given and named, against the product's amount; 0 where the effect names none.
     int Multiplier;
 };
 
@@ -69,6 +69,7 @@ TEST_P(Celebrations, SoundAndShowWhatWasBought) {
     WaitForVisible(expected.Effect);
 
     const bool crystals = expected.Multiplier > 0;
+    EXPECT_EQ(Crystals(), expected.Multiplier * Product(expected.Product).Amount);
     EXPECT_EQ(Audio.Started[expected.Sound], 1);
     EXPECT_EQ(Audio.Started[crystals ? "purchase" : "buy_crystals"], 0);
     EXPECT_FALSE(IsVisible(crystals ? "MoneyEffect" : "CrystalEffect"));
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     Store, Celebrations,
     testing::Values(Celebration{"crystals_2", DiscountType::None, "buy_crystals", "CrystalEffect", 1},
                     Celebration{"crystals_2", DiscountType::X3, "buy_crystals", "CrystalEffect", 3},
+                    Celebration{"crystals_2", DiscountType::StarterPack, "buy_crystals", "CrystalEffect", 1},
                     Celebration{"starterpack", DiscountType::None, "buy_crystals", "CrystalEffect", 1},
                     Celebration{"removeads", DiscountType::X3, "purchase", "MoneyEffect", 0}));
 

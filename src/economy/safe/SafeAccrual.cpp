@@ -44,9 +44,12 @@ void SafeAccrual::Pass() {
     // A clock that was set back stops the safe until it has caught up.
     if (now <= from) return;
 
-    const Terms terms{SafeSpeedPerHour() / Gd::hourToTick, data.TotalSafeCapacity.Value(), IsSafeBoosted()};
+    Terms terms{SafeSpeedPerHour() / Gd::hourToTick, data.TotalSafeCapacity.Value(), IsSafeBoosted()};
     const double elapsed = (now - from).TotalSeconds();
     if (elapsed > MaxTrustedGapSeconds) {
+        // The double profit that ran while the game was closed is paid by its extra seconds. A boost that is
+        // still on at the return would otherwise double the whole gap as well, and pay its time twice over.
+        if (DoubleProfitTime > 0) terms.SpeedPerSecond /= data.DoubleProfitRatio.Value();
         TheCoroutines().Execute(CheckWithInet(now, from, terms));
     } else {
         Credit(elapsed, terms);

@@ -150,6 +150,29 @@ TEST_F(Income, DoubleProfitRunsOnWhileTheGameIsClosedAndThenEnds) {
     EXPECT_EQ(NextPayment(), 10);
 }
 
+TEST_F(Income, DoubleProfitThatEndsAboutTheReturnIsPaidToTheSafeOnceAndThenIsOff) {
+    // A safe that fills by 1 a second.
+    Begin(Earning().Level(Su, 0, 1).Level(Su, 1, 1));
+    constexpr float Left = 100;
+    for (const double pastTheEnd : {-1.0, 0.0, 1.0, 3600.0}) {
+        SCOPED_TRACE(testing::Message() << "back " << pastTheEnd << " s after the end");
+        TheData().DoubleProfitRemainTime.SetValue(Left);
+        TheData().DoubleProfitEndTimeStamp.SetValue(Clock.Now().AddSeconds(Left));
+        TheData().SaveAll();
+        const double safe = TheData().SafeMoney.Value();
+        const DateTime saved = Clock.Now();
+        Frame();
+
+        Restart(Left + pastTheEnd);
+        Wait(6);
+        // However the boost's time fell between closed and open, it adds its seconds once.
+        const double secondsSince = (Clock.Now() - saved).TotalSeconds();
+        EXPECT_NEAR(TheData().SafeMoney.Value() - safe, secondsSince + Left, 0.5);
+        EXPECT_EQ(TheData().DoubleProfitRemainTime.Value(), 0);
+        EXPECT_EQ(NextPayment(), 10);
+    }
+}
+
 }  // namespace
 
 }  // namespace vellmora

@@ -30,12 +30,27 @@ TEST_F(DoubleProfit, CrystalsAndAVideoStackAndSurviveAKill) {
 }
 
 TEST_F(DoubleProfit, PayingWithCrystalsClicksTwiceAndAShortfallOnce) {
-    for (const auto& [crystals, clicks] : {std::pair{1000, 2}, std::pair{0, 1}}) {
-        Open(crystals);
+    const struct {
+        int (*Held)(int price);
+        int Clicks;
+    } cases[] = {{[](int /*price*/) { return 1000; }, 2},
+                 {[](int price) { return price; }, 2},
+                 {[](int price) { return price - 1; }, 1},
+                 {[](int /*price*/) { return 0; }, 1}};
+    for (const auto& [held, clicks] : cases) {
+        Start(WithoutOffers());
+        const int price = TheGd().DoubleProfitData.PriceCrystals;
+        const int crystals = held(price);
+        SCOPED_TRACE(testing::Message() << crystals << " crystals");
+        TheData().Crystals.SetValue(crystals);
+        Tap("DoubleProfitIcon");
         Wait(1);
         const int before = Audio.Started["button_click"];
         Tap("DoubleProfit/Crystals");
-        EXPECT_EQ(Audio.Started["button_click"] - before, clicks) << crystals << " crystals";
+        const bool paid = clicks == 2;
+        EXPECT_EQ(Audio.Started["button_click"] - before, clicks);
+        EXPECT_EQ(StateName(), paid ? "DoubleProfitState" : "AddCrystalState");
+        EXPECT_EQ(Crystals(), paid ? crystals - price : crystals);
     }
 }
 

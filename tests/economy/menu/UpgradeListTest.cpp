@@ -107,6 +107,23 @@ TEST_F(UpgradeList, ThePermanentBoostGrowsDearerUpToItsMaximum) {
     EXPECT_EQ(TheData().PassiveRevenue.Value(), 5);
 }
 
+TEST_F(UpgradeList, ThePermanentBoostTakesTheLastCrystalsAndOneCrystalShortSuggestsAPack) {
+    StartOn("Business", Save().Crystals(99).Level(Pu, 0, 2));
+    for (const auto& [crystals, bought] : {std::pair{99, false}, std::pair{100, true}}) {
+        SCOPED_TRACE(testing::Message() << crystals << " crystals");
+        TheData().Crystals.SetValue(crystals);
+        Tap("Menu/Boost");
+        EXPECT_EQ(StateName(), bought ? "ShowMenuState" : "SuggestInAppState");
+        EXPECT_EQ(Crystals(), bought ? 0 : crystals);
+        EXPECT_EQ(TheData().NonConsumableInShop[Pu], bought ? 1 : 0);
+        if (!bought) {
+            Wait(1);
+            Tap("Suggest/Close");
+        }
+        WaitForState("ShowMenuState");
+    }
+}
+
 TEST_F(UpgradeList, EveryTabTakesAtMostTwentyDrawCalls) {
     Start(Save().PastTutorial().Money(1000));
     for (const std::string tab : {"Business", "Safe", "Buildings", "Shop"}) {

@@ -15,7 +15,8 @@ double SafeFill();
 /// device's clock, not at all when it contradicts it, and up to an allowance when there is no network.
 class SafeAccrual {
 public:
-    /// Seconds of double profit that ran while the game was closed. The next away-time credit adds them.
+    /// Seconds of double profit that ran while the game was closed. The next away-time credit adds them, and
+    /// pays its gap at the rate without double profit.
     float DoubleProfitTime = 0;
 
     /// Credits the time since the last pass.

@@ -73,7 +73,7 @@ void AdsController::Activate() {
 
 void AdsController::ShowAdvertise(AdRewardEventType type) {
     TheLoco().AdsReward("trigger", type);
-    if (!CheckInternet() || !_isRewardAvailableForWatch || _rewardEvents.Pending) return;
+    if (!CheckInternet() || !IsRewardAvailableForWatch() || _rewardEvents.Pending) return;
 
     _isRewardAvailableForWatch = false;
     WaitRewardWindowShowed = true;

@@ -34,8 +34,8 @@ public:
 
     /// What one money video pays.
     double RewardValue() const;
-    /// False from the start of a money video to the end of its cooldown.
-    bool IsRewardAvailableForWatch() const { return _isRewardAvailableForWatch; }
+    /// False from the start of a money video to the end of its cooldown, and while the cooldown's timer runs.
+    bool IsRewardAvailableForWatch() const { return _isRewardAvailableForWatch && !_adTimer.IsRunning(); }
     /// The cooldown.
     Timer& AdTimer() { return _adTimer; }
 

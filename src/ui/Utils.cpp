@@ -7,12 +7,14 @@
 #include "core/gamedata/Gd.h"
 #include "platform/base/Numbers.h"
 #include "platform/engine/scene/Object.h"
+#include "platform/online/Price.h"
 
 namespace vellmora {
 
 namespace {
 
-/// Amounts are written as the player's language writes them: "1.2K" in English, "1,2K" in Russian.
+/// Amounts are written as the player's language writes them: "1.2K" in English, "1,2K" in Russian. The texts
+/// given hold no other dot.
 std::string InPlayersCulture(std::string text) {
     if (!Gd::isEn) std::ranges::replace(text, '.', ',');
     return text;
@@ -68,6 +70,10 @@ std::string Utils::ShortStringCeiling(double number) {
 
 std::string Utils::ShortStringRound(double number) {
     return ShorString(RoundHalfEven(number));
+}
+
+std::string Utils::PriceText(const Price& price) {
+    return InPlayersCulture(price.Text());
 }
 
 }  // namespace vellmora

@@ -7,6 +7,7 @@ namespace vellmora {
 
 class Component;
 class Object;
+struct Price;
 
 class Utils {
 public:
@@ -26,6 +27,11 @@ public:
     static std::string ShortStringFloor(double number);
     static std::string ShortStringCeiling(double number);
     static std::string ShortStringRound(double number);
+
+    /// The game's price text, on every button and badge that names a store price: at most two decimals, in
+    /// the notation of the language on show, directly followed by the currency code: "2.99USD", "269,1RUB" in
+    /// Russian.
+    static std::string PriceText(const Price& price);
 };
 
 }  // namespace vellmora

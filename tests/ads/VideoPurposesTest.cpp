@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdJourney.h"
+#include "ads/AdsController.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
+#include "core/routines/Coroutines.h"
 #include "harness/OfferSaves.h"
 
 namespace vellmora {
@@ -25,6 +27,8 @@ struct Purpose {
     /// The last status reported without a video. Empty where the button does not answer then.
     std::string WithoutFill = "no fill";
     std::string WithoutInternet = "no internet";
+    /// False where no video may start, whatever the ad service would do.
+    bool Plays = true;
 };
 
 double BoostersHeld() {
@@ -57,6 +61,13 @@ void AwaitOffer(AdJourney& game, int declined) {
     game.WaitForState("ShowAdWindowState");
 }
 
+/// The money videos' cooldown runs by the time the player takes the offer. No button can start it while the
+/// offer is up, so its timer is started here.
+void AwaitOfferDuringCooldown(AdJourney& game) {
+    AwaitOffer(game, 0);
+    TheCoroutines().Execute(Context::Current().Ads.AdTimer().Run(AdJourney::Never));
+}
+
 const Purpose Purposes[] = {
     {"X2SafeIncome", "x2 safe income", [](AdJourney& game) { OpenSafe(game, 300); }, "SafeWindow/Double",
      Player::Money, 600},
@@ -80,6 +91,8 @@ const Purpose Purposes[] = {
      Player::Money, AdJourney::VideoMoney, "closed"},
     {"X2Valute", "x2 valute", [](AdJourney& game) { AwaitOffer(game, 1); }, "VideoOffer/Watch", Player::Money,
      2 * AdJourney::VideoMoney, "closed"},
+    {"BannerValuteDuringCooldown", "banner-valute", AwaitOfferDuringCooldown, "VideoOffer/Watch",
+     Player::Money, 0, "", "no internet", false},
     {"Boosters", "boosters", [](AdJourney& game) { game.Play(WithFreeBoosterReady()); }, "Boosters/Free",
      BoostersHeld, 1, "no fill", ""},
     {"X2Booster", "x2 booster",
@@ -140,7 +153,11 @@ TEST_P(VideoPurposes, PaysExactlyItsRewardOrNothingAndGivesTheGameBack) {
 
     Tap(purpose.Button);
     std::vector<std::string> expected{"trigger", "closed"};
-    if (outcome == Outcome::Watched) {
+    if (!purpose.Plays) {
+        // Only the answer to a press without internet is told.
+        expected.clear();
+        if (outcome == Outcome::NoInternet) expected = {"trigger", purpose.WithoutInternet};
+    } else if (outcome == Outcome::Watched) {
         WatchVideo();
         if (StateName() == "ShowRewardForVideo") Tap("VideoReward/Take");
         expected = {"trigger", "started", "finished", "reward correct"};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/gamedata/Gd.h"
+#include "platform/online/Price.h"
 #include "ui/Utils.h"
 
 namespace vellmora {
@@ -41,6 +42,30 @@ TEST(Utils, TheDecimalSeparatorIsThatOfTheLanguageOnShow) {
         EXPECT_EQ(Utils::ShorString(number), inEnglish);
         Gd::isEn = false;
         EXPECT_EQ(Utils::ShorString(number), inRussian);
+    }
+    Gd::isEn = english;
+}
+
+TEST(Utils, PricesHaveAtMostTwoDecimalsInTheLanguagesNotationAndTheirCode) {
+    struct Case {
+        Price Asked;
+        const char* English;
+        const char* Russian;
+    };
+    const Case cases[] = {{{2.99, "USD"}, "2.99USD", "2,99USD"},
+                          {{269.1, "RUB"}, "269.1RUB", "269,1RUB"},
+                          {{2 * 269.1, "RUB"}, "538.2RUB", "538,2RUB"},
+                          {{2 * 2.99, "USD"}, "5.98USD", "5,98USD"},
+                          {{5, "EUR"}, "5EUR", "5EUR"},
+                          {{0.5, "GBP"}, "0.5GBP", "0,5GBP"},
+                          {{2 * 1.994, "CHF"}, "3.99CHF", "3,99CHF"},
+                          {{4499.1, "RUB"}, "4499.1RUB", "4499,1RUB"}};
+    const bool english = Gd::isEn;
+    for (const auto& [price, inEnglish, inRussian] : cases) {
+        Gd::isEn = true;
+        EXPECT_EQ(Utils::PriceText(price), inEnglish);
+        Gd::isEn = false;
+        EXPECT_EQ(Utils::PriceText(price), inRussian);
     }
     Gd::isEn = english;
 }

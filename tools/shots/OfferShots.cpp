@@ -1,6 +1,7 @@
 #include "Shoot.h"
 #include "core/fsm/Fsm.h"
 #include "flow/purchases/SuggestInAppState.h"
+#include "harness/EventPlay.h"
 #include "harness/OfferSaves.h"
 #include "local/LocalServices.h"
 
@@ -86,14 +87,32 @@ const Series PricesInRoubles("offer-prices-roubles", [](Shoot& shoot) {
     shoot.Tap("DoubleProfitIcon");
     shoot.Tap("DoubleProfit/Crystals");
     SnapAtRest(shoot, "AddCrystals", "offer-prices-roubles-add-crystals");
-    shoot.Tap("AddCrystals/Close");
+    shoot.Tap("AddCrystals/Buy");
+    SnapAtRest(shoot, "StoreSheet", "offer-prices-roubles-store-sheet");
+    // A purchase that did not go through closes the window too.
+    shoot.Tap("StoreSheet/Cancel");
+    shoot.Wait(1);
     shoot.Tap("DoubleProfit/Close");
     shoot.Wait(1);
     TheFsm().CurrentState->GoTo<SuggestInAppState>(5000, ButtonClick::Business, true);
     SnapAtRest(shoot, "Suggest", "offer-prices-roubles-suggest");
+    shoot.Tap("Suggest/Close");
+    shoot.Wait(1);
+    shoot.OpenTab(ItemInfoTypes::Shop);
+    // All six crystal packs, the dearest last.
+    shoot.ScrollDown(3);
+    shoot.Snap("offer-prices-roubles-shop");
 
     shoot.Start(WithDiscount(DiscountType::StarterPack, 20));
     SnapAtRest(shoot, "StarterPack", "offer-prices-roubles-starter-pack");
+
+    shoot.Start(SaveBeforeEvent(0).Crystals(0));
+    shoot.WaitForVisible("EventIcon");
+    shoot.Tap("EventIcon");
+    shoot.Tap("EventInvitation/Start");
+    Answer(shoot, RightAnswer(0, 1));
+    shoot.Tap("EventVictory/Pay");
+    SnapAtRest(shoot, "EventCrystals", "offer-prices-roubles-event-crystals");
 });
 
 }  // namespace

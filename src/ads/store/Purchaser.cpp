@@ -9,6 +9,7 @@
 #include "platform/engine/routines/Wait.h"
 #include "platform/online/Online.h"
 #include "services/analytics/Loco.h"
+#include "ui/Utils.h"
 
 namespace vellmora {
 
@@ -73,14 +74,14 @@ std::optional<Price> Purchaser::PriceOf(const PurchaseInfo& product) {
 
 std::optional<std::string> Purchaser::PriceTagOf(const PurchaseInfo& product) {
     const auto price = PriceOf(product);
-    return price ? std::optional(price->Shown()) : std::nullopt;
+    return price ? std::optional(Utils::PriceText(*price)) : std::nullopt;
 }
 
 std::string Purchaser::ListedPriceTagOf(const PurchaseInfo& product) {
     const auto price = PriceOf(product);
-    if (price) return price->Shown();
+    if (price) return Utils::PriceText(*price);
     const auto listed = Price::Parse(product.Price);
-    return listed ? listed->Shown() : "";
+    return listed ? Utils::PriceText(*listed) : "";
 }
 
 void Purchaser::Start() {

@@ -22,9 +22,10 @@ public:
     static bool IsInitialized() { return Active->Value(); }
     /// What the store last asked for the product, in the player's currency, or nothing.
     static std::optional<Price> PriceOf(const PurchaseInfo& product);
-    /// That price as its tag reads ("$0.99"), the one way a store price is shown.
+    /// That price in the game's price text ("0.99USD", `Utils::PriceText`), the one way a store price is
+    /// shown.
     static std::optional<std::string> PriceTagOf(const PurchaseInfo& product);
-    /// The store's price tag, or until the store has named one the game data's.
+    /// The store's price text, or until the store has named one the game data's.
     static std::string ListedPriceTagOf(const PurchaseInfo& product);
 
     /// Exactly one of the two tells the end of each purchase. By then a bought product is applied and saved.

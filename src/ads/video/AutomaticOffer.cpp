@@ -59,7 +59,7 @@ Routine AutomaticOffer::Process() {
     }
 }
 
-Routine AutomaticOffer::Offer(bool announce) {
+Routine AutomaticOffer::Offer(bool inLoop) {
     _ads.IsNeedShow = false;
     TheFsm().CurrentState->GoTo<ShowAdWindowState>();
     co_await WaitUntil([this] { return IsOnMainScreen() || _ads.IsNeedShow; });
@@ -68,11 +68,16 @@ Routine AutomaticOffer::Offer(bool announce) {
     PutOff(_ads.DoubleReward ? info.BannerX2ValuteCooldown : info.RealRewardCooldown);
     if (IsOnMainScreen()) co_return;
 
-    if (announce && _ads.IsRewardAvailableForWatch()) Log::Trace("Video starting");
-    _ads.ShowAdvertise(_ads.DoubleReward ? AdRewardEventType::X2Valute : AdRewardEventType::BannerValute);
-    _ads.BannerAd = _ads.WaitRewardWindowShowed;
+    // The player answers a while after the gate let the offer open, so the loop asks again whether the
+    // cooldown runs.
+    const bool starts = !inLoop || _ads.IsRewardAvailableForWatch();
+    if (starts) {
+        if (inLoop) Log::Trace("Video starting");
+        _ads.ShowAdvertise(_ads.DoubleReward ? AdRewardEventType::X2Valute : AdRewardEventType::BannerValute);
+        _ads.BannerAd = _ads.WaitRewardWindowShowed;
+    }
     // The offer's window has gone, so without a video nobody else would lead the player back.
-    if (!_ads.BannerAd) TheFsm().ReturnToMain();
+    if (!starts || !_ads.BannerAd) TheFsm().ReturnToMain();
 }
 
 bool AutomaticOffer::IsVideoDue() const {

@@ -20,8 +20,9 @@ public:
     bool IsClearOfInterstitials() const;
 
 private:
-    /// The offer that ends the first run's tutorial starts its video without a trace.
-    Routine Offer(bool announce);
+    /// The offer that ends the first run's tutorial starts its video without a trace, and without asking
+    /// again for the cooldown.
+    Routine Offer(bool inLoop);
     void PutOff(int seconds);
 
     AdsController& _ads;

@@ -6,6 +6,7 @@
 #include "local/Sheet.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Network.h"
+#include "platform/device/System.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Image.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr std::size_t OrderIdLength = 16;
 
+/// The sheet is the store's, not the game's, so it names the price as a store's own tag does, "$2.99" or
+/// "269.10 RUB", and writes the sum as the system does, whose language its words speak: "269,10 RUB".
+std::string StoreTag(const Price& price) {
+    std::string tag = price.Shown();
+    if (Device().System.PrefersRussian()) std::ranges::replace(tag, '.', ',');
+    return tag;
+}
+
 void OpenConfirmation(const StoreListing& listing, const Price& price, Action buy, Action cancel) {
     Sheet& sheet = Sheet::Open({.Name = "StoreSheet",
                                 .Title = InSystemLanguage("Store", "Магазин"),
@@ -23,7 +32,7 @@ void OpenConfirmation(const StoreListing& listing, const Price& price, Action bu
                                 .OnDismissed = std::move(cancel)});
     sheet.Body().AddChild("Picture").At(0, 160).Sized(230, 230).Add<Image>(listing.Picture);
     sheet.AddText("Product", listing.Title, 52, -5, 80);
-    sheet.AddText("Price", price.Shown(), 72, -95, 90);
+    sheet.AddText("Price", StoreTag(price), 72, -95, 90);
     sheet.AddText("Free", InSystemLanguage("No real money is charged.", "Настоящие деньги не списываются."),
                   40, -195, 70);
     sheet.AddDismissButton("Cancel", InSystemLanguage("Cancel", "Отмена"));

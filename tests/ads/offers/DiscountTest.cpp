@@ -1,5 +1,4 @@
 #include "OfferJourney.h"
-#include "platform/online/Price.h"
 
 namespace vellmora {
 
@@ -69,7 +68,7 @@ TEST_F(Discount, TheStarterPackWaitsForTheStoresPrice) {
 
     Network.Reachable = true;
     Wait(6);
-    EXPECT_EQ(TextOf("StarterPack/Buy"), Price::Parse(Product("starterpack").Price)->Shown());
+    EXPECT_EQ(TextOf("StarterPack/Buy"), "1.99USD");
     Tap("StarterPack/Buy");
     EXPECT_TRUE(IsVisible("StoreSheet"));
 }

@@ -23,8 +23,8 @@ protected:
         KillAndRestart();
         Tap("NoAdsIcon");
         Wait(1);
-        EXPECT_EQ(TextOf("NoAds/Buy"), "$2.99");
-        EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>$5.98</s>");
+        EXPECT_EQ(TextOf("NoAds/Buy"), "2.99USD");
+        EXPECT_EQ(TextOf("NoAds/OldPrice"), "<s color=#f0524d>5.98USD</s>");
     }
     void HearPelkinComplain() {
         TheFsm().CurrentState->GoTo<HateAdsState>();

@@ -1,6 +1,12 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 #include "OfferJourney.h"
 #include "core/fsm/Fsm.h"
 #include "flow/purchases/SuggestInAppState.h"
+#include "harness/EventPlay.h"
+#include "harness/Sight.h"
 
 namespace vellmora {
 
@@ -14,10 +20,11 @@ struct PriceTag {
     /// From the main screen of that save to the window.
     void (*Open)(OfferJourney& player);
     const char* Path;
-    /// With a store that asks this player for roubles.
-    const char* InRoubles;
     /// With the store at the list prices.
     const char* InDollars;
+    /// With a store that asks this player for roubles, in English and in Russian.
+    const char* InRoubles;
+    const char* InRoublesInRussian;
 };
 
 void PrintTo(const PriceTag& tag, std::ostream* out) {
@@ -49,33 +56,64 @@ Save StarterPackOffer() {
     return WithDiscount(DiscountType::StarterPack);
 }
 
-// The store's answer: 0.99 for the first crystal pack, 1.99 for the starter pack, 2.99 to remove ads.
+Save BeforeTheFirstEvent() {
+    return SaveBeforeEvent(0).Crystals(0);
+}
+
+/// The first event has one step, and its victory pays more for crystals.
+void OpenEventCrystals(OfferJourney& player) {
+    player.WaitForVisible("EventIcon");
+    player.Tap("EventIcon");
+    player.Tap("EventInvitation/Start");
+    Answer(player, RightAnswer(0, 1));
+    player.Tap("EventVictory/Pay");
+    player.WaitForVisible("EventCrystals");
+}
+
+// The store's answer: 0.99 for the first crystal pack, 1.99 for the starter pack, 2.99 to remove ads; 90
+// times as many roubles.
 const PriceTag Windows[] = {
-    {"NoAds", WithNoAdsOfferDue, WaitForNoAds, "NoAds/Buy", "269.10 RUB", "$2.99"},
-    {"NoAdsOldPrice", WithNoAdsOfferDue, WaitForNoAds, "NoAds/OldPrice", "<s color=#f0524d>538.20 RUB</s>",
-     "<s color=#f0524d>$5.98</s>"},
-    {"AddCrystals", WithoutOffers, OpenAddCrystals, "AddCrystals/Buy", "89.10 RUB", "$0.99"},
-    {"Suggest", WithoutOffers, OpenSuggest, "Suggest/Cost", "89.10 RUB", "$0.99"},
-    {"StarterPack", StarterPackOffer, WaitForStarterPack, "StarterPack/Buy", "179.10 RUB", "$1.99"},
-    {"ShopCell", WithoutOffers, OpenShop, "Menu/crystals_1/Button", "89.10 RUB", "$0.99"},
+    {"NoAds", WithNoAdsOfferDue, WaitForNoAds, "NoAds/Buy", "2.99USD", "269.1RUB", "269,1RUB"},
+    {"NoAdsOldPrice", WithNoAdsOfferDue, WaitForNoAds, "NoAds/OldPrice", "<s color=#f0524d>5.98USD</s>",
+     "<s color=#f0524d>538.2RUB</s>", "<s color=#f0524d>538,2RUB</s>"},
+    {"AddCrystals", WithoutOffers, OpenAddCrystals, "AddCrystals/Buy", "0.99USD", "89.1RUB", "89,1RUB"},
+    {"Suggest", WithoutOffers, OpenSuggest, "Suggest/Cost", "0.99USD", "89.1RUB", "89,1RUB"},
+    {"StarterPack", StarterPackOffer, WaitForStarterPack, "StarterPack/Buy", "1.99USD", "179.1RUB",
+     "179,1RUB"},
+    {"ShopCell", WithoutOffers, OpenShop, "Menu/crystals_1/Button", "0.99USD", "89.1RUB", "89,1RUB"},
+    {"EventCrystals", BeforeTheFirstEvent, OpenEventCrystals, "EventCrystals/Buy", "0.99USD", "89.1RUB",
+     "89,1RUB"},
 };
 
 class PriceTags : public OfferJourney, public testing::WithParamInterface<PriceTag> {
 protected:
-    void OpenIn(std::optional<LocalStore::LocalCurrency> currency) {
+    void TearDown() override {
+        OfferJourney::TearDown();
+        // The language stays with the process, and the tests that come next speak English.
+        Gd::isEn = true;
+    }
+
+    /// The window's price text, which fits its button.
+    std::string PriceIn(std::optional<LocalStore::LocalCurrency> currency, const char* language) {
+        // Each window from a save of its own, not from what the last start left.
+        Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(System.Folder))
+            std::filesystem::remove_all(entry.path());
+        System.Tongue = language;
         PrepareServices = [currency](LocalServices& services) { services.Store.Currency = currency; };
         Start(GetParam().Saved());
         GetParam().Open(*this);
         Wait(1);
+        EXPECT_THAT(CrampedTexts(), testing::IsEmpty()) << language;
+        return TextOf(GetParam().Path);
     }
 };
 
-TEST_P(PriceTags, NameTheStoresPriceInItsCurrency) {
-    OpenIn(LocalStore::LocalCurrency{.Code = "RUB", .PerDollar = RoublesPerDollar});
-    EXPECT_EQ(TextOf(GetParam().Path), GetParam().InRoubles);
-
-    OpenIn(std::nullopt);
-    EXPECT_EQ(TextOf(GetParam().Path), GetParam().InDollars);
+TEST_P(PriceTags, NameTheStoresPriceInItsCurrencyAndTheLanguagesNotation) {
+    const LocalStore::LocalCurrency roubles{.Code = "RUB", .PerDollar = RoublesPerDollar};
+    EXPECT_EQ(PriceIn(std::nullopt, "en"), GetParam().InDollars);
+    EXPECT_EQ(PriceIn(roubles, "en"), GetParam().InRoubles);
+    EXPECT_EQ(PriceIn(roubles, "ru"), GetParam().InRoublesInRussian);
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, PriceTags, testing::ValuesIn(Windows),

@@ -12,6 +12,7 @@
 #include "platform/engine/widgets/Text.h"
 #include "ui/Clicks.h"
 #include "ui/InappEffectController.h"
+#include "ui/Utils.h"
 #include "ui/audio/Sounder.h"
 
 namespace vellmora {
@@ -60,10 +61,15 @@ void UIAdOffWindow::Update() {
 void UIAdOffWindow::SetCost() const {
     const PurchaseInfo* product = NoAdsProduct();
     const auto price = product != nullptr ? Purchaser::PriceOf(*product) : std::nullopt;
-    _widgets.RealCost.SetValue(price ? price->Shown() : Localize("Offer.Buy"));
-    _widgets.FakeCost.SetValue(
-        price ? "<s color=#f0524d>" + Price{OldPriceRatio * price->Amount, price->Currency}.Shown() + "</s>"
-              : "");
+    if (!price) {
+        _widgets.RealCost.SetValue(Localize("Offer.Buy"));
+        _widgets.FakeCost.SetValue("");
+        return;
+    }
+    _widgets.RealCost.SetValue(Utils::PriceText(*price));
+    // Twice a sum in cents is a sum in cents, which the price text writes in full.
+    const Price oldPrice{OldPriceRatio * price->Amount, price->Currency};
+    _widgets.FakeCost.SetValue("<s color=#f0524d>" + Utils::PriceText(oldPrice) + "</s>");
 }
 
 void UIAdOffWindow::Decline() {

@@ -118,7 +118,7 @@ void Purchaser::OnConnected(const Store::Prices& prices) {
 void Purchaser::BuyProductID(const std::string& id) {
     const PurchaseInfo* product = TheGd().FindPurchase(id);
     Cell<bool>& busy = TheData().WaitingEndOfPurchase;
-    if (product == nullptr || !IsInitialized() || busy.Value()) {
+    if (product == nullptr || !IsInitialized() || busy.Value() || !Context::Current().SavesTheRun()) {
         PurchaseFailed.Send(id);
         return;
     }

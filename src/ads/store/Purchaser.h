@@ -31,7 +31,8 @@ public:
     Stream<std::string> PurchaseCompleted;
     Stream<std::string> PurchaseFailed;
 
-    /// Fails at once while the store is not ready or busy with another purchase.
+    /// Fails at once while the store is not ready or busy with another purchase, and in a run that cannot save,
+    /// which could not keep what was paid for.
     void BuyProductID(const std::string& id);
 
 private:

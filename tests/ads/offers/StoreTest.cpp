@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
 #include "core/fsm/Fsm.h"
+#include "desktop/storage/FileLock.h"
 #include "flow/purchases/PurchaseState.h"
+#include "harness/TutorialPlay.h"
 #include "platform/engine/Time.h"
 
 namespace vellmora {
@@ -118,6 +122,32 @@ TEST_F(Purchase, OnlyTheFirstPurchaseIsDated) {
     Order("crystals_1");
     Tap("StoreSheet/Buy");
     EXPECT_EQ(TheData().FirstInappPurchasedDate.Value(), first);
+}
+
+TEST_F(Purchase, ARunThatCannotSaveSellsNothing) {
+    Start(WithoutOffers());
+    const std::string path = Data::Path();
+    Kill();
+    std::optional<FileLock> otherGame(std::in_place, path + ".lock");
+    Start();
+    Tap("SaveNotice/Ok");
+    PlayFirstRunTutorial(*this);
+    ExpectMainScreen();
+    const std::int64_t crystals = Crystals();
+
+    Order("crystals_1");
+    WaitForVisible("Toast/Message");
+    EXPECT_EQ(TextOf("Toast/Message"), Gd::Localize("message_purchase_unsaved"));
+    EXPECT_FALSE(IsVisible("StoreSheet"));
+    ExpectMainScreen();
+    EXPECT_EQ(Services().Store.Sales(), 0);
+    EXPECT_EQ(Crystals(), crystals);
+
+    Kill();
+    otherGame.reset();
+    Start();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_FALSE(TheData().FirstInappPurchased.Value());
 }
 
 }  // namespace

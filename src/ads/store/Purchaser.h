@@ -27,7 +27,8 @@ public:
     /// The store's price tag, or until the store has named one the game data's.
     static std::string ListedPriceTagOf(const PurchaseInfo& product);
 
-    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied and saved.
+    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied, and the store
+    /// is told once the save has committed it.
     Stream<std::string> PurchaseCompleted;
     Stream<std::string> PurchaseFailed;
 
@@ -42,7 +43,10 @@ private:
     void Connect();
     Routine ConnectLater();
     void OnConnected(const Store::Prices& prices);
+    /// What was paid for and never kept: bought in a run that was killed, or whose save failed.
+    void DeliverUnfinished();
     void OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt);
+    Routine FinishOnceCommitted(std::string orderId);
 };
 
 }  // namespace vellmora

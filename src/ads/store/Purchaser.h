@@ -27,13 +27,13 @@ public:
     /// The store's price tag, or until the store has named one the game data's.
     static std::string ListedPriceTagOf(const PurchaseInfo& product);
 
-    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied, and the store
-    /// is told once the save has committed it.
+    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied, and the
+    /// store is told once the save has committed it.
     Stream<std::string> PurchaseCompleted;
     Stream<std::string> PurchaseFailed;
 
-    /// Fails at once while the store is not ready or busy with another purchase, and in a run that cannot save,
-    /// which could not keep what was paid for.
+    /// Fails at once while the store is not ready or busy with another purchase, and in a run that cannot
+    /// save, which could not keep what was paid for.
     void BuyProductID(const std::string& id);
 
 private:

@@ -29,11 +29,11 @@ std::string Write(const StoreReceipt& receipt) {
 std::optional<StoreReceipt> Read(const std::string& orderId, const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
     try {
-        return StoreReceipt{
-            .OrderId = orderId,
-            .ProductId = json.at("product").get<std::string>(),
-            .Paid = {.Amount = json.at("amount").get<double>(), .Currency = json.at("currency").get<std::string>()},
-            .PaidInUsd = json.at("usd").get<double>()};
+        return StoreReceipt{.OrderId = orderId,
+                            .ProductId = json.at("product").get<std::string>(),
+                            .Paid = {.Amount = json.at("amount").get<double>(),
+                                     .Currency = json.at("currency").get<std::string>()},
+                            .PaidInUsd = json.at("usd").get<double>()};
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -66,6 +66,10 @@ Data& Context::OpenData() {
     return Own(std::shared_ptr(std::move(opened.Data)));
 }
 
+bool Context::SavesTheRun() const {
+    return _saveOutcome != SaveOutcome::Unavailable;
+}
+
 Context& Context::Build() {
     try {
         _current = new Context();

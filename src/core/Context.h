@@ -45,6 +45,8 @@ public:
     PrestigeController& Prestige;
 
     SaveOutcome HowTheSaveOpened() const { return _saveOutcome; }
+    /// False while the save is out of reach: the run plays on in memory, and nothing of it is kept.
+    bool SavesTheRun() const;
 
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;

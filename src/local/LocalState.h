@@ -20,6 +20,7 @@ public:
 
     std::optional<std::string> Find(const std::string& key) const;
     bool Has(const std::string& key) const { return _texts.contains(key); }
+    const Texts& All() const { return _texts; }
 
     void Set(const std::string& key, const std::string& text) { _texts[key] = text; }
     /// A flag is on while its key is present.

@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/FlowJourney.h"
 #include "platform/base/Files.h"
@@ -20,6 +23,19 @@ protected:
         EXPECT_EQ(Money(), 0);
         EXPECT_EQ(Level(ItemInfoTypes::Su, 0), 0);
         EXPECT_GT(Crystals(), 0);
+    }
+
+    static constexpr const char* WipeNames[] = {"remove progress", "delete all data"};
+    /// From the options window.
+    void Erase(std::string_view name) {
+        if (name == WipeNames[0]) {
+            Tap("Options/RemoveProgress");
+            Tap("WipeConfirm/Confirm");
+        } else {
+            Tap("Options/DeleteAllData");
+            Type("confirm");
+            Tap("DeleteAll/Confirm");
+        }
     }
 };
 
@@ -117,22 +133,9 @@ TEST_F(Wipe, ASaveThatRefusesToBeErasedKeepsTheGameAsItWasAndSaysSo) {
         otherProgram.Run(
             "CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
     }
-    const struct {
-        const char* Name;
-        Action Erase;
-    } wipes[] = {{"remove progress",
-                  [&] {
-                      Tap("Options/RemoveProgress");
-                      Tap("WipeConfirm/Confirm");
-                  }},
-                 {"delete all data", [&] {
-                      Tap("Options/DeleteAllData");
-                      Type("confirm");
-                      Tap("DeleteAll/Confirm");
-                  }}};
-    for (const auto& [name, erase] : wipes) {
+    for (const char* name : WipeNames) {
         SCOPED_TRACE(name);
-        erase();
+        Erase(name);
         WaitForVisible("SaveNotice");
         EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.wipe_refused"));
         Tap("SaveNotice/Ok");
@@ -154,6 +157,46 @@ TEST_F(Wipe, ASaveThatRefusesToBeErasedKeepsTheGameAsItWasAndSaysSo) {
     EXPECT_FALSE(IsVisible("SaveNotice"));
     EXPECT_EQ(Money(), Fortune);
     EXPECT_EQ(Crystals(), 7);
+}
+
+TEST_F(Wipe, ARunThatCannotSaveRefusesToEraseAndChangesNothing) {
+    const std::string path = Data::Path();
+    Kill();
+    std::optional<FileLock> otherGame(std::in_place, path + ".lock");
+    Start();
+    Tap("SaveNotice/Ok");
+    PlayFirstRunTutorial(*this);
+    LocalServices& services = Services();
+    OpenOptions();
+    Tap("Options/SignIn");
+    Tap("SignInSheet/Accept");
+    TheData().Money.SetValue(Fortune / 2);
+    const std::string playerId = TheData().UniqueID.Value();
+
+    for (const char* name : WipeNames) {
+        SCOPED_TRACE(name);
+        Erase(name);
+        WaitForVisible("Popup");
+        EXPECT_EQ(TextOf("Popup/Description"), Gd::Localize("save.wipe_refused"));
+        Tap("Popup/Ok");
+        WaitForState("GameState");
+        EXPECT_FALSE(IsVisible("Terms"));
+        // The businesses of the tutorial go on earning.
+        EXPECT_GE(Money(), Fortune / 2);
+        EXPECT_EQ(TheData().UniqueID.Value(), playerId);
+        EXPECT_TRUE(services.SignIn.IsLoggedIn());
+        EXPECT_FALSE(services.Attribution.IsForgotten());
+        EXPECT_FALSE(services.Analytics.IsOptedOut());
+        OpenOptions();
+    }
+
+    Kill();
+    otherGame.reset();
+    Start();
+    EXPECT_FALSE(IsVisible("SaveNotice"));
+    EXPECT_FALSE(IsVisible("Terms"));
+    EXPECT_EQ(Money(), Fortune);
+    EXPECT_EQ(Level(ItemInfoTypes::Su, 0), 3);
 }
 
 }  // namespace

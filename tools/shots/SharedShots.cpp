@@ -27,6 +27,16 @@ const Series Messages("messages", [](Shoot& shoot) {
     InfoView::Instance->Show(Localize("message_check_internet"));
     shoot.Wait(1);
     shoot.Snap("message-toast");
+    // Until the toast has gone.
+    shoot.Wait(3);
+    TheFsm().CurrentState->GoTo<ShowSimplePopupWindow>(Localize("save.wipe_refused"), Localize("save.title"),
+                                                       "OK");
+    shoot.Wait(1);
+    shoot.Snap("message-box-unsaved-wipe");
+    shoot.Tap("Popup/Ok");
+    InfoView::Instance->Show(Localize("message_purchase_unsaved"));
+    shoot.Wait(1);
+    shoot.Snap("message-toast-unsaved");
 });
 
 const Series Rewards("rewards", [](Shoot& shoot) {

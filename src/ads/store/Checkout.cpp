@@ -1,6 +1,7 @@
 #include "ads/store/Checkout.h"
 
 #include "ads/store/Purchaser.h"
+#include "core/Context.h"
 #include "core/gamedata/Localize.h"
 #include "core/reactive/ConnectionCollector.h"
 #include "platform/device/Devices.h"
@@ -12,6 +13,11 @@ namespace vellmora {
 
 Routine Checkout(std::string productId, bool* bought) {
     *bought = false;
+    // Before the payment, since nothing bought in this run could be kept.
+    if (!Context::Current().SavesTheRun()) {
+        InfoView::Instance->Show(Localize("message_purchase_unsaved"));
+        co_return;
+    }
     if (!Purchaser::IsInitialized() || !Device().Network.IsReachable()) {
         InfoView::Instance->Show(Localize("message_check_internet"));
         co_return;

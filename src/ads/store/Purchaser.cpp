@@ -1,10 +1,13 @@
 #include "ads/store/Purchaser.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/gamedata/Localize.h"
 #include "economy/shop/ShopController.h"
 #include "flow/purchases/ProductChoice.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/online/Online.h"
@@ -49,8 +52,11 @@ void EndStarterPackOffer() {
     offer.SetValue({.EndDate = Time::Now().AddHours(pauseHours), .Type = DiscountType::None});
 }
 
+/// The order is noted with the product, so that the same commit brings both into the save.
 void Deliver(const PurchaseInfo& product, const StoreReceipt& receipt) {
     Data& data = TheData();
+    data.DeliveredOrders.Edit().push_back(receipt.OrderId);
+    data.DeliveredOrders.ForceSetSave();
     const bool starterPack = product.Category == PurchaseCategory::Starterpack;
     if (!data.FirstInappPurchased.Value()) {
         data.FirstInappPurchased.SetValue(true);
@@ -114,12 +120,32 @@ void Purchaser::OnConnected(const Store::Prices& prices) {
     for (const auto& [id, price] : prices) texts[id] = price.Text();
     TheData().ItemsCost.SetValue(std::move(texts));
     Active->SetValue(true);
+    DeliverUnfinished();
+}
+
+void Purchaser::DeliverUnfinished() {
+    // It would be lost with this run, and delivered again by the next.
+    if (!Context::Current().SavesTheRun()) return;
+    for (const StoreReceipt& receipt : Online<Store>().Unfinished()) {
+        const std::vector<std::string>& delivered = TheData().DeliveredOrders.Value();
+        if (std::ranges::find(delivered, receipt.OrderId) == delivered.end()) {
+            const PurchaseInfo* product = TheGd().FindPurchase(receipt.ProductId);
+            if (product == nullptr) {
+                Log::Failure("The store holds an order of the unknown product " + receipt.ProductId);
+                continue;
+            }
+            Log::Trace("Delivering the unfinished order of " + receipt.ProductId);
+            Deliver(*product, receipt);
+            Report(*product, receipt);
+        }
+        StartRoutine(FinishOnceCommitted(receipt.OrderId));
+    }
 }
 
 void Purchaser::BuyProductID(const std::string& id) {
     const PurchaseInfo* product = TheGd().FindPurchase(id);
     Cell<bool>& busy = TheData().WaitingEndOfPurchase;
-    if (product == nullptr || !IsInitialized() || busy.Value()) {
+    if (product == nullptr || !IsInitialized() || busy.Value() || !Context::Current().SavesTheRun()) {
         PurchaseFailed.Send(id);
         return;
     }
@@ -137,7 +163,16 @@ void Purchaser::OnAnswer(const PurchaseInfo& product, const std::optional<StoreR
     }
     Deliver(product, *receipt);
     Report(product, *receipt);
+    StartRoutine(FinishOnceCommitted(receipt->OrderId));
     PurchaseCompleted.Send(product.PlatformID());
+}
+
+Routine Purchaser::FinishOnceCommitted(std::string orderId) {
+    // Should the scene go first, the next start finds the order noted in the save and only finishes it.
+    while (!TheData().Db()->IsCommitted()) co_await NextFrame();
+    Online<Store>().Finish(orderId);
+    std::erase(TheData().DeliveredOrders.Edit(), orderId);
+    TheData().DeliveredOrders.ForceSetSave();
 }
 
 }  // namespace vellmora

@@ -28,11 +28,13 @@ public:
     /// The store's price text, or until the store has named one the game data's.
     static std::string ListedPriceTagOf(const PurchaseInfo& product);
 
-    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied and saved.
+    /// Exactly one of the two tells the end of each purchase. By then a bought product is applied, and the
+    /// store is told once the save has committed it.
     Stream<std::string> PurchaseCompleted;
     Stream<std::string> PurchaseFailed;
 
-    /// Fails at once while the store is not ready or busy with another purchase.
+    /// Fails at once while the store is not ready or busy with another purchase, and in a run that cannot
+    /// save, which could not keep what was paid for.
     void BuyProductID(const std::string& id);
 
 private:
@@ -42,7 +44,10 @@ private:
     void Connect();
     Routine ConnectLater();
     void OnConnected(const Store::Prices& prices);
+    /// What was paid for and never kept: bought in a run that was killed, or whose save failed.
+    void DeliverUnfinished();
     void OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt);
+    Routine FinishOnceCommitted(std::string orderId);
 };
 
 }  // namespace vellmora

@@ -166,6 +166,9 @@ public:
     /// followed by the currency code ("2.99USD", see `Price::Text`), never the tag that is shown.
     DbValue<OrderedMap<std::string, std::string>> ItemsCost{_save, "dictionary", "items_cost"};
     Cell<bool> WaitingEndOfPurchase;
+    /// The store's orders whose products this save holds, until the store has been told so: a store that
+    /// hands one out again after a kill must not have it delivered twice.
+    DbValue<std::vector<std::string>> DeliveredOrders{_save, "lists", "DeliveredOrders"};
 
     /// The saved form of the two cells below. They hold copies: whoever changes one stores it here as well.
     DbValue<DiscountInfo> Discount{_save, "discounts", "discount"};

@@ -14,6 +14,7 @@ public:
     std::vector<std::string> Ids(const std::string& collection) const override;
     std::vector<std::string> Collections() const override;
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
+    bool IsCommitted() const override { return false; }
 
     void KeepGoodCopy() override {}
     bool Wipe() override {

@@ -22,6 +22,7 @@ public:
     explicit SqliteDatabase(std::string path);
 
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
+    bool IsCommitted() const override { return IsOpen() && _due.empty(); }
     void KeepGoodCopy() override;
     bool Wipe() override;
     void Close() override;

@@ -16,6 +16,7 @@ public:
 
 private:
     void OnAnswer(bool confirmed);
+    void Erase();
 
     bool _deleteAllData;
 };

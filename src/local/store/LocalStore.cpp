@@ -1,6 +1,7 @@
 #include "local/store/LocalStore.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "local/RandomId.h"
 #include "local/Sheet.h"
@@ -23,6 +24,28 @@ std::string StoreTag(const Price& price) {
     std::string tag = price.Shown();
     if (Device().System.PrefersRussian()) std::ranges::replace(tag, '.', ',');
     return tag;
+}
+
+std::string Write(const StoreReceipt& receipt) {
+    return nlohmann::json{{"product", receipt.ProductId},
+                          {"amount", receipt.Paid.Amount},
+                          {"currency", receipt.Paid.Currency},
+                          {"usd", receipt.PaidInUsd}}
+        .dump();
+}
+
+/// None when the text is no receipt.
+std::optional<StoreReceipt> Read(const std::string& orderId, const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    try {
+        return StoreReceipt{.OrderId = orderId,
+                            .ProductId = json.at("product").get<std::string>(),
+                            .Paid = {.Amount = json.at("amount").get<double>(),
+                                     .Currency = json.at("currency").get<std::string>()},
+                            .PaidInUsd = json.at("usd").get<double>()};
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
 }
 
 void OpenConfirmation(const StoreListing& listing, const Price& price, Action buy, Action cancel) {
@@ -76,8 +99,26 @@ std::optional<StoreReceipt> LocalStore::Charge(const StoreListing& listing) {
     if (DeclinesPayment || !IsReachable()) return std::nullopt;
     ++_sales;
     // The list prices are in dollars.
-    return StoreReceipt{
-        .OrderId = RandomId(OrderIdLength), .Paid = PriceOf(listing), .PaidInUsd = listing.ListPrice.Amount};
+    StoreReceipt receipt{.OrderId = RandomId(OrderIdLength),
+                         .ProductId = listing.Id,
+                         .Paid = PriceOf(listing),
+                         .PaidInUsd = listing.ListPrice.Amount};
+    _unfinished.Set(receipt.OrderId, Write(receipt));
+    _unfinished.Save();
+    return receipt;
+}
+
+std::vector<StoreReceipt> LocalStore::Unfinished() const {
+    std::vector<StoreReceipt> receipts;
+    for (const auto& [orderId, text] : _unfinished.All()) {
+        if (auto receipt = Read(orderId, text)) receipts.push_back(std::move(*receipt));
+    }
+    return receipts;
+}
+
+void LocalStore::Finish(const std::string& orderId) {
+    _unfinished.Remove(orderId);
+    _unfinished.Save();
 }
 
 }  // namespace vellmora

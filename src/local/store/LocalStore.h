@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "local/LocalState.h"
 #include "platform/base/Lifetime.h"
 #include "platform/online/Store.h"
 
 namespace vellmora {
 
-/// Sells every listed product at its list price through the sheet "StoreSheet", and charges nothing.
+/// Sells every listed product at its list price through the sheet "StoreSheet", and charges nothing. It keeps
+/// the unfinished payments in the player's folder, as a store's server would.
 class LocalStore final : public Store, public Mortal {
 public:
     /// While set, the store cannot be reached, as without internet.
@@ -31,6 +33,8 @@ public:
     void Initialize(std::vector<StoreListing> listings,
                     std::function<void(const std::optional<Prices>&)> answer) override;
     void Buy(const std::string& id, std::function<void(const std::optional<StoreReceipt>&)> answer) override;
+    std::vector<StoreReceipt> Unfinished() const override;
+    void Finish(const std::string& orderId) override;
 
 private:
     bool IsReachable() const;
@@ -39,6 +43,8 @@ private:
 
     std::vector<StoreListing> _listings;
     int _sales = 0;
+    /// Receipts by order id.
+    LocalState _unfinished{"store"};
 };
 
 }  // namespace vellmora

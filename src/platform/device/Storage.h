@@ -36,6 +36,8 @@ public:
 
     /// Due until `Storage::Commit` has brought it into the file.
     virtual void Upsert(const std::string& collection, const std::string& id, std::string body) = 0;
+    /// Nothing is due: every write so far is in the file. Never so without a file.
+    virtual bool IsCommitted() const = 0;
 
     /// Makes what is committed the last good copy.
     virtual void KeepGoodCopy() = 0;

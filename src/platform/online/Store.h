@@ -21,11 +21,14 @@ struct StoreListing {
 
 struct StoreReceipt {
     std::string OrderId;
+    std::string ProductId;
     Price Paid;
     double PaidInUsd = 0;
 };
 
-/// Sells products for real money. Every call is answered exactly once.
+/// Sells products for real money. Every call is answered exactly once. A payment stays unfinished until the
+/// game has kept what it paid for, and until then the store hands it out again at every start, as it does one
+/// that was made while the game was killed or could not save.
 class Store {
 public:
     /// What this player pays, by product id.
@@ -39,6 +42,10 @@ public:
     /// Answers with nothing when the purchase could not start, was cancelled or was declined.
     virtual void Buy(const std::string& id,
                      std::function<void(const std::optional<StoreReceipt>&)> answer) = 0;
+    /// The payments that are not finished. Known once the store has answered `Initialize` with prices.
+    virtual std::vector<StoreReceipt> Unfinished() const = 0;
+    /// The game has kept what the order paid for.
+    virtual void Finish(const std::string& orderId) = 0;
 };
 
 }  // namespace vellmora

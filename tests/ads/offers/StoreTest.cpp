@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
 #include "core/fsm/Fsm.h"
+#include "desktop/storage/FileLock.h"
+#include "desktop/storage/SqliteConnection.h"
 #include "flow/purchases/PurchaseState.h"
+#include "harness/TutorialPlay.h"
 #include "platform/engine/Time.h"
 
 namespace vellmora {
@@ -120,6 +125,86 @@ TEST_F(Purchase, OnlyTheFirstPurchaseIsDated) {
     Order("crystals_1");
     Tap("StoreSheet/Buy");
     EXPECT_EQ(TheData().FirstInappPurchasedDate.Value(), first);
+}
+
+TEST_F(Purchase, APaymentThatTheSaveDidNotKeepIsDeliveredOnceByTheNextRunThatSaves) {
+    Start(WithoutOffers());
+    const int amount = Product("crystals_2").Amount;
+    const std::string path = Data::Path();
+    // Every commit fails, as on a full disk, and what is due waits in memory.
+    SqliteConnection(path).Run(
+        "CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
+    Order("crystals_2");
+    Tap("StoreSheet/Buy");
+    ExpectMainScreen();
+    EXPECT_EQ(Crystals(), amount);
+    EXPECT_EQ(Services().Store.Unfinished().size(), 1U);
+
+    Kill();
+    SqliteConnection(path).Run("DROP TRIGGER full");
+    {
+        // A run that cannot save leaves it to the next.
+        const FileLock otherGame(path + ".lock");
+        Start();
+        Wait(1);
+        EXPECT_EQ(Crystals(), TheGd().BasicData.StartCrystalsCount);
+        EXPECT_EQ(Services().Store.Unfinished().size(), 1U);
+        Kill();
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Start();
+        Wait(1);
+        EXPECT_EQ(Crystals(), amount);
+        EXPECT_DOUBLE_EQ(TheData().TotalDonate.Value(), Price::Parse(Product("crystals_2").Price)->Amount);
+        EXPECT_TRUE(Services().Store.Unfinished().empty());
+        Kill();
+    }
+}
+
+TEST_F(Purchase, AKillBeforeTheStoreHearsOfTheDeliveryDeliversNothingMore) {
+    Start(WithoutOffers());
+    const int amount = Product("crystals_2").Amount;
+    Order("crystals_2");
+    WaitForVisible("StoreSheet/Buy");
+    Wait(1);
+    // The frame of the click delivers and commits, and the next would tell the store.
+    TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
+    ASSERT_EQ(Services().Store.Unfinished().size(), 1U);
+
+    Kill();
+    Start();
+    Wait(1);
+    EXPECT_EQ(Crystals(), amount);
+    EXPECT_TRUE(Services().Store.Unfinished().empty());
+    KillAndRestart();
+    EXPECT_EQ(Crystals(), amount);
+}
+
+TEST_F(Purchase, ARunThatCannotSaveSellsNothing) {
+    Start(WithoutOffers());
+    const std::string path = Data::Path();
+    Kill();
+    std::optional<FileLock> otherGame(std::in_place, path + ".lock");
+    Start();
+    Tap("SaveNotice/Ok");
+    PlayFirstRunTutorial(*this);
+    ExpectMainScreen();
+    const std::int64_t crystals = Crystals();
+
+    Order("crystals_1");
+    WaitForVisible("Toast/Message");
+    EXPECT_EQ(TextOf("Toast/Message"), Gd::Localize("message_purchase_unsaved"));
+    EXPECT_FALSE(IsVisible("StoreSheet"));
+    ExpectMainScreen();
+    EXPECT_EQ(Services().Store.Sales(), 0);
+    EXPECT_EQ(Crystals(), crystals);
+
+    Kill();
+    otherGame.reset();
+    Start();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_FALSE(TheData().FirstInappPurchased.Value());
 }
 
 }  // namespace

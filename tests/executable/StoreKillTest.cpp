@@ -1,0 +1,99 @@
+#include <nlohmann/json.hpp>
+
+#include "desktop/system/FolderResources.h"
+#include "executable/Executable.h"
+#include "harness/OfferSaves.h"
+
+namespace vellmora {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The crystals of the cheapest pack, bought in a run whose save stopped working and was then killed.
+class StoreKill : public Executable {
+protected:
+    static constexpr std::int64_t PackCrystals = 80;
+
+    void SetUp() override {
+        Executable::SetUp();
+        // The store needs the internet, which sends nothing anywhere but the time query.
+        WriteSettings(R"("TimeServers": ["127.0.0.1"])");
+        using namespace std::chrono;
+        const auto now = DateTime::FromUnixMilliseconds(
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+        const FolderResources resources(FolderResources::BesideExecutable());
+        WithoutOffers().WriteTo(Home / "vellmora", resources.Read("GameData.json").value_or(""), now);
+    }
+
+    std::int64_t SavedCrystals() const {
+        const auto rows =
+            SqliteConnection(Home / "vellmora/data.db")
+                .Run("SELECT body FROM documents WHERE collection = 'ints' AND id = 'Crystals'");
+        if (rows.empty()) return 0;
+        // A long is kept as text.
+        return std::stoll(nlohmann::json::parse(rows[0][0]).at("Value").at("$numberLong").get<std::string>());
+    }
+
+    /// The store's payments that the game has not finished.
+    std::size_t Unfinished() const {
+        const auto state = nlohmann::json::parse(
+            ReadFile(Home / "vellmora/services/store.json").value_or("{}"), nullptr, false);
+        return state.is_object() ? state.size() : 0;
+    }
+
+    /// Held for a moment, as a finger is, again and again until the log has the line.
+    void PressUntilLogged(const std::string& window, int x, int y, const std::string& line) const {
+        const std::string log = Home / "vellmora/vellmora.log";
+        const std::size_t logged = ReadFile(log).value_or("").size();
+        ASSERT_TRUE(Eventually([&] {
+            Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1",
+                     "sleep", "0.08", "mouseup", "1"});
+            return Eventually(
+                [&] { return ReadFile(log).value_or("").find(line, logged) != std::string::npos; }, 300ms);
+        })) << line;
+    }
+};
+
+TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) {
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string window = Window();
+        // In the window's pixels, from its top left, above the banner: the shop's tab, the pack's button.
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
+        // Every commit fails from now on, as on a full disk.
+        SqliteConnection(Home / "vellmora/data.db")
+            .Run("CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
+        ASSERT_TRUE(Eventually([&] {
+            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
+                     "mouseup", "1"});
+            return Eventually([&] { return Unfinished() == 1; }, 300ms);
+        })) << game.Errors();
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+    SqliteConnection(Home / "vellmora/data.db").Run("DROP TRIGGER full");
+    ASSERT_EQ(SavedCrystals(), 0);
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        // A start so soon after the last is no new session, and only the log tells of it.
+        const std::string log = Home / "vellmora/vellmora.log";
+        const std::size_t logged = ReadFile(log).value_or("").size();
+        Process game = Launch();
+        ASSERT_TRUE(Eventually([&] {
+            return game.HasEnded() ||
+                   ReadFile(log).value_or("").find("goto GameState", logged) != std::string::npos;
+        })) << game.Errors();
+        EXPECT_TRUE(Eventually([&] { return Unfinished() == 0; }, 10s));
+        EXPECT_EQ(SavedCrystals(), PackCrystals);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -27,8 +27,8 @@ protected:
         _display.Present(shown);
         const std::vector<OffscreenDisplay::Pixel> drawn = _display.ReadPixels();
         const DrawList& all = Engine::Current().BuildDrawList(false);
-        // Else the screen would test nothing.
-        EXPECT_LT(shownCorners, Corners(all)) << screen << ": nothing is hidden";
+        // Leaving out costs less than drawing all, or the screen shows nothing hidden and tests nothing.
+        EXPECT_LT(shownCorners, Corners(all)) << screen << ": leaving out what is hidden saves nothing";
         _display.Present(all);
         const std::vector<OffscreenDisplay::Pixel> whole = _display.ReadPixels();
 

@@ -78,15 +78,20 @@ TEST_F(Painting, APictureWithClearBordersIsDrawnWhereItsInkWas) {
         const Sprite* Picture;
         float FillAmount;
         Rect Expected;
+        FillMethod Fill = FillMethod::Horizontal;
     };
-    for (const auto& [what, picture, fill, expected] : {
+    for (const auto& [what, picture, fill, expected, method] : {
              Case{"plain", &plain, 1, {{220, 430}, {320, 530}}},
              Case{"half filled, cut inside its ink", &plain, 0.5f, {{220, 430}, {270, 530}}},
+             // A fan from the middle, clockwise from the top to 0.3 of a turn: its last edge leaves the ink
+             // at its right side, tan(0.05 of a turn) * 50 pixels below the middle.
+             Case{"radially filled", &plain, 0.3f, {{270, 463.754f}, {320, 530}}, FillMethod::Radial},
              Case{"sliced", &sliced, 1, {{182.5f, 392.5f}, {357.5f, 567.5f}}},
          }) {
         Object& box = Canvas->AddChild("Box").Sized(400, 400);
         Image& image = box.Add<Image>(picture);
         image.FillAmount = fill;
+        image.Fill = method;
         const Drawn drawn = DrawnOf(page);
         ASSERT_FALSE(drawn.Positions.empty()) << what;
         ExpectNear(Bounds(drawn.Positions), expected, what);
@@ -143,6 +148,54 @@ TEST_F(Painting, WhatAnOpaquePictureWhollyHidesIsLeftOut) {
         EXPECT_EQ(calls, test.BackShown > 0 ? 2U : 1U) << test.What;
         backObject.Destroy();
         front.Destroy();
+        Player::Frame();
+    }
+}
+
+TEST_F(Painting, OpaquePicturesHideTogetherWhatNeitherHidesAloneButNothingOutsideTheirClip) {
+    const TexturePage backPage{"back.png", 100, 100};
+    const TexturePage frontPage{"front.png", 100, 100};
+    const Sprite back = Square(backPage, WholePage, WholePage);
+    const Sprite solid = Square(frontPage, WholePage, WholePage);
+    // Parts of the screen that meet, over a back 20 units inside it. The second of two is narrower or
+    // shorter, so that the two are no rectangle together and each cuts the back in its turn.
+    constexpr Insets Lower{.Top = 1000};
+    constexpr Insets Upper{.Bottom = 920};
+    constexpr Insets Left{.Right = 540};
+    constexpr Insets Right{.Left = 540};
+    constexpr Insets Narrower{.Left = 10, .Right = 10};
+    constexpr Insets Shorter{.Top = 10, .Bottom = 10};
+    const auto plus = [](Insets a, const Insets& b) {
+        return Insets{a.Left + b.Left, a.Top + b.Top, a.Right + b.Right, a.Bottom + b.Bottom};
+    };
+    constexpr float Screen = 1080.0f * 1920;
+    struct Case {
+        const char* What;
+        /// Each within `Clip` of the screen.
+        std::vector<Insets> Fronts;
+        float BackShown = 0;
+        Insets Clip;
+    };
+    for (const Case& test : {
+             Case{"the lower part, then the upper", {Lower, plus(Upper, Narrower)}},
+             Case{"the upper part, then the lower", {Upper, plus(Lower, Narrower)}},
+             Case{"the left half, then the right", {Left, plus(Right, Shorter)}},
+             Case{"the right half, then the left", {Right, plus(Left, Shorter)}},
+             Case{"halves two pixels apart", {{.Right = 542}, {.Left = 542}}, 4 * 1880 / Screen},
+             Case{"all of it, clipped to the lower half", {{.Top = -960}}, 1040 * 940 / Screen, {.Top = 960}},
+         }) {
+        Object& backObject = Canvas->AddChild("Back").Stretched({20, 20, 20, 20});
+        backObject.Add<Image>(&back).Stretches = true;
+        Object& clip = Canvas->AddChild("Clip").Stretched(test.Clip);
+        clip.ClipsChildren = true;
+        for (const Insets& inset : test.Fronts)
+            clip.AddChild("Front").Stretched(inset).Add<Image>(&solid).Stretches = true;
+
+        EXPECT_NEAR(DrawnOf(backPage).Coverage, test.BackShown, 1e-3f) << test.What;
+        const std::size_t calls = Engine::Current().BuildDrawList().Batches.size();
+        EXPECT_EQ(calls, test.BackShown > 0 ? 2U : 1U) << test.What;
+        backObject.Destroy();
+        clip.Destroy();
         Player::Frame();
     }
 }

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "desktop/system/FolderResources.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/widgets/Image.h"
 
@@ -100,6 +101,52 @@ TEST_F(Painting, APictureWithClearBordersIsDrawnWhereItsInkWas) {
         EXPECT_TRUE(uvs.Min.X >= 0.25f && uvs.Max.X <= 0.75f && uvs.Min.Y >= 0.25f && uvs.Max.Y <= 0.75f)
             << what;
         box.Destroy();
+        Player::Frame();
+    }
+}
+
+// The block of the tests' atlas is 120 by 90 units. Drawn eight times as large, each pixel of its picture is
+// 12 units or 6 pixels, and it lies from 30 to 510 pixels across and from 300 to 660 up. It fills 15 to 60
+// units across and 24 to 54 down, and was baked with a clear pixel around that. An occluder so large is worth
+// testing.
+TEST_F(Painting, ABakedSpriteWithUnevenClearBordersIsDrawnAndHidesWhereItsInkIs) {
+    Resources.Replaced["art/lopsided.json"] =
+        FolderResources(VELLMORA_TEST_ART).Read("lopsided.json").value();
+    const Sprite* block = FindSprite("lopsided/block");
+    ASSERT_NE(block, nullptr);
+    Canvas->AddChild("Block").Sized(960, 720).Add<Image>(block);
+    ExpectNear(Bounds(DrawnOf(*block->Page).Positions), {{84, 438}, {276, 570}}, "the block");
+
+    // Relative to the block's middle, in units, the ink is this; a filtered sample finds it opaque only half
+    // a pixel of the picture inside its edge.
+    constexpr Rect Ink{{-360, -72}, {0, 168}};
+    constexpr float Inside = 6;
+    const auto grown = [](Rect rect, float left, float bottom, float right, float top) {
+        return Rect{{rect.Min.X - left, rect.Min.Y - bottom}, {rect.Max.X + right, rect.Max.Y + top}};
+    };
+    const Rect opaque = grown(Ink, -Inside, -Inside, -Inside, -Inside);
+    // Probes behind the block: within the opaque part, and out of it by a quarter of a pixel on one side.
+    constexpr float Quarter = Inside / 2;
+    constexpr float In = -1;
+    struct Case {
+        const char* What;
+        Rect Probe;
+        bool Hidden;
+    };
+    const TexturePage probePage{"probe.png", 100, 100};
+    const Sprite probe = Square(probePage, WholePage);
+    for (const auto& [what, rect, hidden] : {
+             Case{"within", grown(opaque, In, In, In, In), true},
+             Case{"near the left", grown(opaque, Quarter, In, In, In), false},
+             Case{"near the bottom", grown(opaque, In, Quarter, In, In), false},
+             Case{"near the right", grown(opaque, In, In, Quarter, In), false},
+             Case{"near the top", grown(opaque, In, In, In, Quarter), false},
+         }) {
+        Object& behind = Canvas->AddChild("Probe").At(rect.Center().X, rect.Center().Y);
+        behind.Sized(rect.Size().X, rect.Size().Y).Add<Image>(&probe).Stretches = true;
+        behind.SetAsFirstSibling();
+        EXPECT_EQ(DrawnOf(probePage).Positions.empty(), hidden) << what;
+        behind.Destroy();
         Player::Frame();
     }
 }

@@ -204,33 +204,36 @@ TEST_F(Painting, OpaquePicturesHideTogetherWhatNeitherHidesAloneButNothingOutsid
     const TexturePage frontPage{"front.png", 100, 100};
     const Sprite back = Square(backPage, WholePage, WholePage);
     const Sprite solid = Square(frontPage, WholePage, WholePage);
-    // Parts of the screen that meet, over a back 20 units inside it. The second of two is narrower or
-    // shorter, so that the two are no rectangle together and each cuts the back in its turn.
-    constexpr Insets Lower{.Top = 1000};
-    constexpr Insets Upper{.Bottom = 920};
-    constexpr Insets Left{.Right = 540};
-    constexpr Insets Right{.Left = 540};
-    constexpr Insets Narrower{.Left = 10, .Right = 10};
-    constexpr Insets Shorter{.Top = 10, .Bottom = 10};
-    const auto plus = [](Insets a, const Insets& b) {
-        return Insets{a.Left + b.Left, a.Top + b.Top, a.Right + b.Right, a.Bottom + b.Bottom};
-    };
     constexpr float Screen = 1080.0f * 1920;
     struct Case {
-        const char* What;
+        std::string What;
         /// Each within `Clip` of the screen.
         std::vector<Insets> Fronts;
         float BackShown = 0;
         Insets Clip;
     };
-    for (const Case& test : {
-             Case{"the lower part, then the upper", {Lower, plus(Upper, Narrower)}},
-             Case{"the upper part, then the lower", {Upper, plus(Lower, Narrower)}},
-             Case{"the left half, then the right", {Left, plus(Right, Shorter)}},
-             Case{"the right half, then the left", {Right, plus(Left, Shorter)}},
-             Case{"halves two pixels apart", {{.Right = 542}, {.Left = 542}}, 4 * 1880 / Screen},
-             Case{"all of it, clipped to the lower half", {{.Top = -960}}, 1040 * 940 / Screen, {.Top = 960}},
-         }) {
+    std::vector<Case> cases{
+        {"halves two pixels apart", {{.Right = 542}, {.Left = 542}}, 4 * 1880 / Screen},
+        {"all of it, clipped to the lower half", {{.Top = -960}}, 1040 * 940 / Screen, {.Top = 960}},
+    };
+    // Parts of the screen that meet, over a back 20 units inside it, hide it wherever they meet. The second
+    // of two is narrower or shorter, so that the two are no rectangle together and each cuts the back in its
+    // turn. Had the first cut taken the wrong side for the one it made, rounding alone would decide whether a
+    // sliver were left, so they meet in several places.
+    for (const float share : {0.25f, 0.3f, 0.375f, 0.5f, 0.625f, 0.7f, 0.8f}) {
+        const float up = 1920 * share;
+        const float across = 1080 * share;
+        const std::string where = " at " + std::to_string(share);
+        cases.push_back({"the lower part, then the upper" + where,
+                         {{.Top = 1920 - up}, {.Left = 10, .Right = 10, .Bottom = up}}});
+        cases.push_back({"the upper part, then the lower" + where,
+                         {{.Bottom = up}, {.Left = 10, .Top = 1920 - up, .Right = 10}}});
+        cases.push_back({"the left part, then the right" + where,
+                         {{.Right = 1080 - across}, {.Left = across, .Top = 10, .Bottom = 10}}});
+        cases.push_back({"the right part, then the left" + where,
+                         {{.Left = across}, {.Top = 10, .Right = 1080 - across, .Bottom = 10}}});
+    }
+    for (const Case& test : cases) {
         Object& backObject = Canvas->AddChild("Back").Stretched({20, 20, 20, 20});
         backObject.Add<Image>(&back).Stretches = true;
         Object& clip = Canvas->AddChild("Clip").Stretched(test.Clip);

@@ -59,13 +59,13 @@ protected:
         return corners;
     }
 
+    /// A unit to a pixel, so that a pixel of a picture spans one and a half of the screen's.
     static constexpr int Width = 1080;
     OffscreenDisplay _display{Width, 1920, FolderResources::BesideExecutable()};
 };
 
 TEST_F(HiddenShapes, LeavingThemOutChangesNoPixelOfTheMenusLists) {
-    Start(Save().PastTutorial().Money(150000).Level(Pu, 0, 24).Level(Pu, 1, 7).Level(Su, 0, 12).Level(Bu, 0,
-                                                                                                      3));
+    Start(Save().PastTutorial().Money(150000).Level(Pu, 0, 24).Level(Pu, 1, 7).Level(Su, 0, 12));
     Tap("BottomBar/Business");
     Wait(0.7);
     // Rows scrolled half out of the list's clip at both ends.
@@ -89,6 +89,7 @@ TEST_F(HiddenShapes, LeavingThemOutChangesNoPixelOfTheMainScreenWithBoosters) {
               .Boosters(Moneygun, 1)
               .Boosters(Stocks, 12)
               .Boosters(Safe, 3)
+              // The free booster's ring, a radial fill, part way round.
               .With([](Data& data) { data.FreeboosterProgress.SetValue(40); }));
     for (const char* booster : {"Boosters/Safe", "Boosters/Stocks", "Boosters/Jackpot", "Boosters/Moneygun"})
         Tap(booster);

@@ -4,11 +4,10 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "desktop/video/Renderer.h"
-#include "desktop/video/Surface.h"
+#include "desktop/video/SpritePicture.h"
 #include "platform/base/Log.h"
 
 namespace vellmora {
@@ -45,17 +44,8 @@ void FitToScreen(SDL_Window* window) {
 
 void SetIcon(SDL_Window* window, const std::string& artFolder) {
     try {
-        const auto atlas = nlohmann::json::parse(std::ifstream(artFolder + "app.json"));
-        const auto& sprite = atlas.at("sprites").at("icon");
-        const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
-        const std::string file = atlas.at("pages").at(sprite.at("page").get<std::size_t>()).at("file");
-        const Surface page = LoadRgba(artFolder + file);
-        const Surface icon(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!page || !icon) return;
-        const SDL_Rect rect{x, y, width, height};
-        SDL_SetSurfaceBlendMode(page.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(page.get(), &rect, icon.get(), nullptr);
-        SDL_SetWindowIcon(window, icon.get());
+        if (const Surface icon = LoadWholePicture(artFolder, "app", "icon"))
+            SDL_SetWindowIcon(window, icon.get());
     } catch (const nlohmann::json::exception& error) {
         Log::Trace(std::string("The window has no icon: ") + error.what());
     }

@@ -213,8 +213,8 @@ void Engine::TellChanges() {
     if (!_hasFocus && focused()) Scene().TellFocus(_hasFocus = true);
 }
 
-const DrawList& Engine::BuildDrawList() {
-    return _parts->Paint.Paint(Scene(), _viewport);
+const DrawList& Engine::BuildDrawList(bool leaveOutHidden) {
+    return _parts->Paint.Paint(Scene(), _viewport, leaveOutHidden);
 }
 
 void Engine::Draw() {

@@ -50,8 +50,8 @@ public:
     /// Service answers and input, first starts, updates, routines, tweens and animators, late updates,
     /// destruction, commit of the save.
     void Frame(float deltaTime);
-    /// What `Draw` presents.
-    const DrawList& BuildDrawList();
+    /// What `Draw` presents. Without `leaveOutHidden` it holds what opaque pictures hide too, for a test.
+    const DrawList& BuildDrawList(bool leaveOutHidden = true);
     void Draw();
     /// Stands in for `Frame` while the window is minimised: only the system's notices are handled.
     void PumpInput();

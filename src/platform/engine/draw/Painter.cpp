@@ -45,22 +45,23 @@ bool Narrow(Rect& rect, Rect& uv, const Rect& part) {
 
 }  // namespace
 
-const DrawList& Painter::Paint(const World& world, const Rect& viewport) {
+const DrawList& Painter::Paint(const World& world, const Rect& viewport, bool leaveOutHidden) {
     _list.Viewport = viewport;
     _list.Vertices.clear();
     _list.Batches.clear();
     _shapes.clear();
     _occlusion.Clear({{}, viewport.Size()});
     for (const auto& canvas : world.Canvases()) PaintTree(*canvas.Root, {.Clip = {{}, viewport.Size()}});
-    Triangulate();
+    Triangulate(leaveOutHidden);
     return _list;
 }
 
-void Painter::Triangulate() {
+void Painter::Triangulate(bool leaveOutHidden) {
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         Shape shape = _shapes[i];
         const std::span<const Vertex> polygon{_list.Vertices.data() + shape.First, shape.Count};
-        switch (_occlusion.Uncover(i, polygon, _polygon)) {
+        const auto left = leaveOutHidden ? _occlusion.Uncover(i, polygon, _polygon) : Occlusion::Left::Whole;
+        switch (left) {
             case Occlusion::Left::Nothing: continue;
             case Occlusion::Left::Part:
                 shape.First = static_cast<std::uint32_t>(_list.Vertices.size());

@@ -24,7 +24,9 @@ public:
         float Sharpness = 0;
     };
 
-    const DrawList& Paint(const World& world, const Rect& viewport);
+    /// Without `leaveOutHidden`, what opaque pictures hide is drawn too: a test sees that leaving it out
+    /// changes no pixel.
+    const DrawList& Paint(const World& world, const Rect& viewport, bool leaveOutHidden = true);
 
     // For graphics, in the units of the object being drawn.
 
@@ -68,7 +70,7 @@ private:
     void Emit(std::span<const Vertex> polygon);
     void HideBehind(const Affine& toScreen, const Rect& rect);
     /// Turns the shapes into the batches' triangles, without what is hidden.
-    void Triangulate();
+    void Triangulate(bool leaveOutHidden);
 
     DrawList _list;
     std::vector<Footprint> _footprints;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsController.h"
 #include "core/data/OpenSave.h"
+#include "flow/wipe/ForgetPlayer.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
@@ -63,6 +64,7 @@ const Gd& Context::BecomeCurrentAndLoadGd() {
 Data& Context::OpenData() {
     OpenedSave opened = OpenSave(Device().Storage, vellmora::Data::Path(), Gd, Time::Now());
     _saveOutcome = opened.Outcome;
+    _forgetThePlayer = opened.ForgetThePlayer;
     return Own(std::shared_ptr(std::move(opened.Data)));
 }
 
@@ -80,6 +82,10 @@ Context& Context::Build() {
 void Context::Init() {
     Data.Init();
     Logic.Init();
+    if (_forgetThePlayer) {
+        ForgetPlayer();
+        Device().Storage.EndWipe(vellmora::Data::Path());
+    }
     Data.AddFristCrystals();
 }
 

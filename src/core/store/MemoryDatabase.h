@@ -15,8 +15,8 @@ public:
     std::vector<std::string> Collections() const override;
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
 
-    void KeepGoodCopy() override {}
-    bool Wipe() override {
+    void KeepGoodCopy(const DocumentCheck& /*check*/) override {}
+    bool Wipe(bool /*forgetThePlayer*/) override {
         _documents.clear();
         return true;
     }

@@ -2,7 +2,6 @@
 
 #include "ads/AdsController.h"
 #include "core/data/OpenSave.h"
-#include "flow/wipe/ForgetPlayer.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
@@ -10,6 +9,7 @@
 #include "economy/prestige/PrestigeController.h"
 #include "economy/shop/ShopController.h"
 #include "flow/startup/BootstrapState.h"
+#include "flow/wipe/ForgetPlayer.h"
 #include "platform/base/ProcessStatic.h"
 #include "platform/device/Devices.h"
 #include "platform/engine/Time.h"

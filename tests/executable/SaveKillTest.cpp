@@ -58,7 +58,8 @@ TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
                                           .value_or("")
                                           .find("missing beside its last good copy") != std::string::npos;
     }));
-    ASSERT_TRUE(Eventually([&] { return fs::exists(Save()) && !fs::exists(SqliteStorage::RestoreMarkPath(Save())); }));
+    ASSERT_TRUE(Eventually(
+        [&] { return fs::exists(Save()) && !fs::exists(SqliteStorage::RestoreMarkPath(Save())); }));
     ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
 
     EXPECT_GE(Money(), 777);
@@ -75,7 +76,8 @@ TEST_F(SaveKill, AWipeOfAllDataCutShortIsFinishedAndForgetsThePlayer) {
 
     Process game = Launch();
     // The mark goes once the player is forgotten.
-    ASSERT_TRUE(Eventually([&] { return game.HasEnded() || !fs::exists(SqliteDatabase::WipeMarkPath(Save())); }));
+    ASSERT_TRUE(
+        Eventually([&] { return game.HasEnded() || !fs::exists(SqliteDatabase::WipeMarkPath(Save())); }));
     ASSERT_TRUE(Eventually([&] { return !Document("InstallTime").empty(); }));
     EXPECT_FALSE(game.HasEnded()) << game.Errors();
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <set>
 
+#include "core/GameContext.h"
 #include "core/data/Data.h"
 #include "core/gamedata/EventsBindInfo.h"
 #include "events/EventProgress.h"
@@ -194,6 +195,32 @@ void MeasureMainScreen(Figures& figures) {
                     "x", "idle main screen, without drawing");
 }
 
+/// The frame that asks for the last good copy takes the documents and checks the changed ones; the disk is
+/// another thread's.
+void MeasureGoodCopy(Figures& figures) {
+    constexpr int Copies = 40;
+    Player player;
+    Begin(player);
+    FrameTimes plain;
+    FrameTimes copying;
+    std::size_t documents = 0;
+    for (const std::string& collection : TheData().Db()->Collections()) {
+        documents += TheData().Db()->Ids(collection).size();
+    }
+    for (int copy = 0; copy < Copies; ++copy) {
+        player.Swipe();
+        plain.Frame(player);
+        GameContext::Instance->KeepGoodCopy();
+        copying.Frame(player);
+        // Long enough for the copy to be written, which a frame never waits for.
+        player.Wait(0.5);
+    }
+    figures.Heading("The refresh of the last good copy during play");
+    figures.Under(
+        "frame that refreshes the copy, the most", std::ranges::max(copying.Milliseconds), BusyBudget, "ms",
+        fmt::format("{} documents; the frame before it {:.3f} ms", documents, Median(plain.Milliseconds)));
+}
+
 void MeasureEvents(Figures& figures) {
     // One event of each scene; several events may share one.
     std::vector<int> ids;
@@ -239,6 +266,7 @@ void MeasureEvents(Figures& figures) {
 
 void MeasureFrames(Figures& figures) {
     MeasureMainScreen(figures);
+    MeasureGoodCopy(figures);
     MeasureEvents(figures);
 }
 

@@ -12,6 +12,7 @@ namespace vellmora {
 /// known kind is a defect of the game: every collection that the game writes has its kind here.
 void CheckStoredKinds(const std::shared_ptr<Database>& db);
 /// The same for one document.
-void CheckStoredKind(const std::shared_ptr<Database>& db, const std::string& collection, const std::string& id);
+void CheckStoredKind(const std::shared_ptr<Database>& db, const std::string& collection,
+                     const std::string& id);
 
 }  // namespace vellmora

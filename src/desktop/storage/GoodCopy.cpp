@@ -24,7 +24,9 @@ void Sync(const std::string& path, int flags = O_RDONLY) {
     const bool synced = file >= 0 && fsync(file) == 0;
     const int error = errno;
     if (file >= 0) close(file);
-    if (!synced) throw SaveUnavailable("cannot bring " + path + " to the disk: " + std::generic_category().message(error));
+    if (!synced)
+        throw SaveUnavailable("cannot bring " + path +
+                              " to the disk: " + std::generic_category().message(error));
 }
 
 void Write(const std::string& save, const GoodCopy::Documents& documents) {

@@ -103,7 +103,12 @@ void SqliteDatabase::Erase() {
     // Nothing of the erased documents may stay behind in the free pages or the log.
     _connection->Run("PRAGMA secure_delete = ON");
     _connection->Run("DELETE FROM documents");
-    _connection->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    try {
+        _connection->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    } catch (const std::runtime_error& problem) {
+        // The documents are gone all the same; closing moves the log into the file.
+        Log::Failure("Cannot empty the log of the wiped save " + _path + ": " + problem.what());
+    }
 }
 
 bool SqliteDatabase::Wipe(bool forgetThePlayer) {

@@ -77,8 +77,8 @@ bool SqliteStorage::FinishSetAside(const std::string& path, const std::string& p
 Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now) {
     Unfinished unfinished;
     if (const auto wipe = ReadFile(SqliteDatabase::WipeMarkPath(path))) {
-        unfinished.ForgetThePlayer = *wipe == "forget";
-        FinishWipe(path, unfinished.ForgetThePlayer);
+        const bool forget = *wipe == "forget";
+        unfinished.ForgetThePlayer = FinishWipe(path, forget) && forget;
     }
     const FileLock lock(path + ".lock");
     if (const auto plan = ReadFile(RestoreMarkPath(path))) {
@@ -91,9 +91,9 @@ Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now)
     return unfinished;
 }
 
-void SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
+bool SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
     try {
-        SqliteDatabase(path).Wipe(forgetThePlayer);
+        return SqliteDatabase(path).Wipe(forgetThePlayer);
     } catch (const SaveDamaged& damage) {
         // The player asked for all of it to go, and there is nothing in it to read back.
         Log::Failure("The save " + path + " that was being wiped is damaged: " + damage.what());
@@ -102,6 +102,7 @@ void SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
             RemoveFile(copy);
         }
         if (!forgetThePlayer) RemoveFile(SqliteDatabase::WipeMarkPath(path));
+        return true;
     }
 }
 

@@ -28,7 +28,8 @@ public:
 private:
     /// `plan` is what the restore's mark holds.
     bool FinishSetAside(const std::string& path, const std::string& plan);
-    void FinishWipe(const std::string& path, bool forgetThePlayer);
+    /// False when the file refused: the wipe is then given up, and nothing changed.
+    bool FinishWipe(const std::string& path, bool forgetThePlayer);
 
     std::vector<std::shared_ptr<SqliteDatabase>> _open;
 };

@@ -26,8 +26,8 @@ public:
 class Database;
 
 /// Throws `SaveDamaged` when the document is not one that the game could have written.
-using DocumentCheck =
-    std::function<void(const std::shared_ptr<Database>& db, const std::string& collection, const std::string& id)>;
+using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,
+                                         const std::string& id)>;
 
 /// One file of documents, each a JSON text under a collection and an id. Once it is closed, writes reach
 /// nothing but memory.

@@ -22,8 +22,8 @@ namespace vellmora {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -488,7 +488,8 @@ TEST_F(SaveFile, AKillInAWipeFinishesItAtTheNextStartAndLeavesNothingOfTheSave) 
         Money().SetValue(5);
         Quit();
         EXPECT_THAT(Files(), ElementsAre("data.db"));
-        for (const std::string& file : Files()) EXPECT_THAT(Content(Folder + "/" + file), Not(HasSubstr(secret)));
+        for (const std::string& file : Files())
+            EXPECT_THAT(Content(Folder + "/" + file), Not(HasSubstr(secret)));
         EXPECT_EQ(Start(), SaveOutcome::Fine);
         EXPECT_FALSE(Run.ForgetThePlayer);
         EXPECT_EQ(Money().Value(), 5);

@@ -140,9 +140,10 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
         Data& data = *Run.Data;
         visit(data.Sound, false);
         visit(data.HateAdsCounter, INT32_MIN);
-        visit(data.Crystals, INT64_MAX - 1);
+        visit(data.Crystals, INT64_MIN);
         visit(data.Money, 1.2345678901234567e33);
         visit(data.SafeMoney, HUGE_VAL);
+        visit(data.TotalReceivedMoney, -HUGE_VAL);
         visit(data.StockTime, std::nan(""));
         visit(data.DoubleProfitRemainTime, 0.1F);
         visit(data.SafeBoostTime, Now);
@@ -152,7 +153,7 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
         visit(data.SafeWithoutInet, TimeSpan{-123'456'789'012'345'678});
         visit(data.UniqueID, "Пелкин \"'; --");
         visit(data.PayoutOfferwallLastOfferwallPlacement, OfferwallType::AddCrystals);
-        visit(data.TutorialLocoKeys, std::vector<std::string>{"swipe", ""});
+        visit(data.TutorialLocoKeys, std::vector<std::string>{"swipe", "", "\U0001F426e\u0301\uFFFF"});
         visit(data.EventActiveLastScene, std::vector{3, 0, -1});
         visit(data.EventsShowedPrestigeDiscounts, std::vector{true, false});
         visit(data.OfferwallSavedAnalytics, std::vector<OfferwallAnalyticInfo>{{"Shop", "Wall", 12}, {}});
@@ -165,6 +166,8 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
     Run.Data->ListViewPositions.Set(ItemInfoTypes::Shop, 0.3F);
     Run.Data->PlayEventSceneReplays.Set(11, {0, UINT32_MAX});
     Run.Data->Achievements.Set(AchievementType::gold_1m, true);
+    // Nothing that the game writes is taken for damage, during play or at the next start.
+    Run.Data->Db()->KeepGoodCopy(CheckStoredKind);
     Disk->Commit();
 
     ASSERT_EQ(Start(), SaveOutcome::Fine);

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <ctime>
 #include <set>
+#include <thread>
 
+#include "core/Context.h"
 #include "core/GameContext.h"
 #include "core/data/Data.h"
 #include "core/gamedata/EventsBindInfo.h"
@@ -210,15 +212,21 @@ void MeasureGoodCopy(Figures& figures) {
     for (int copy = 0; copy < Copies; ++copy) {
         player.Swipe();
         plain.Frame(player);
+        // Asked for between frames, it starts at once: it counts with the frame.
+        const double start = ThreadSeconds();
         GameContext::Instance->KeepGoodCopy();
         copying.Frame(player);
-        // Long enough for the copy to be written, which a frame never waits for.
+        copying.Milliseconds.back() += (ThreadSeconds() - start) * 1000 - copying.Milliseconds.back();
+        // Long enough for the copy to be written, which a frame never waits for: a frame of play here takes
+        // less than one on the phone.
         player.Wait(0.5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     figures.Heading("The refresh of the last good copy during play");
-    figures.Under(
-        "frame that refreshes the copy, the most", std::ranges::max(copying.Milliseconds), BusyBudget, "ms",
-        fmt::format("{} documents; the frame before it {:.3f} ms", documents, Median(plain.Milliseconds)));
+    figures.Under("frame that refreshes the copy, the most", std::ranges::max(copying.Milliseconds),
+                  BusyBudget, "ms",
+                  fmt::format("{} documents; median {:.3f} ms, the frame before it {:.3f} ms", documents,
+                              Median(copying.Milliseconds), Median(plain.Milliseconds)));
 }
 
 void MeasureEvents(Figures& figures) {

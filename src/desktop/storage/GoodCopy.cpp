@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -54,27 +53,71 @@ void Write(const std::string& save, const GoodCopy::Documents& documents) {
 
 }  // namespace
 
+GoodCopy::~GoodCopy() {
+    Finish();
+    if (!_worker.joinable()) return;
+    {
+        const std::scoped_lock lock(_mutex);
+        _ending = true;
+    }
+    _changed.notify_all();
+    _worker.join();
+}
+
 bool GoodCopy::IsWriting() const {
-    return _writing.valid() && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const std::scoped_lock lock(_mutex);
+    return _next || _writing;
 }
 
 void GoodCopy::Start(Documents documents) {
-    Finish();
-    _writing = std::async(std::launch::async, [save = _save, documents = std::move(documents)] {
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock lock(_mutex);
+        _next = std::move(documents);
+        failure = std::exchange(_failure, nullptr);
+    }
+    _changed.notify_all();
+    Report(failure);
+    if (!_worker.joinable()) _worker = std::thread([this] { Work(); });
+}
+
+void GoodCopy::Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _changed.wait(lock, [this] { return _next || _ending; });
+        if (!_next) return;
+        const Documents documents = *std::exchange(_next, std::nullopt);
+        _writing = true;
+        lock.unlock();
+        std::exception_ptr failure;
         try {
-            Write(save, documents);
+            Write(_save, documents);
         } catch (...) {
+            failure = std::current_exception();
             std::error_code ignored;
-            fs::remove(DraftOf(save), ignored);
-            throw;
+            fs::remove(DraftOf(_save), ignored);
         }
-    });
+        lock.lock();
+        _writing = false;
+        if (failure) _failure = failure;
+        _changed.notify_all();
+    }
 }
 
 void GoodCopy::Finish() {
-    if (!_writing.valid()) return;
+    std::exception_ptr failure;
+    {
+        std::unique_lock lock(_mutex);
+        _changed.wait(lock, [this] { return !_next && !_writing; });
+        failure = std::exchange(_failure, nullptr);
+    }
+    Report(failure);
+}
+
+void GoodCopy::Report(const std::exception_ptr& failure) const {
+    if (!failure) return;
     try {
-        _writing.get();
+        std::rethrow_exception(failure);
     } catch (const std::exception& problem) {
         Log::Failure("Cannot refresh the copy of the save " + _save + ": " + problem.what());
     }

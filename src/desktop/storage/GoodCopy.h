@@ -1,8 +1,12 @@
 #pragma once
 
-#include <future>
+#include <condition_variable>
+#include <exception>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace vellmora {
@@ -22,18 +26,29 @@ public:
     explicit GoodCopy(std::string save) : _save(std::move(save)) {}
     GoodCopy(const GoodCopy&) = delete;
     GoodCopy& operator=(const GoodCopy&) = delete;
-    ~GoodCopy() { Finish(); }
+    ~GoodCopy();
 
     /// Whether the copy that was started is still being written.
     bool IsWriting() const;
-    /// Not while it is writing.
+    /// Replaces a copy that waits for its turn.
     void Start(Documents documents);
     /// Waits for the copy that is being written, and logs its failure.
     void Finish();
 
 private:
+    void Work();
+    /// Of the copy before.
+    void Report(const std::exception_ptr& failure) const;
+
     std::string _save;
-    std::future<void> _writing;
+    /// Started with the first copy, and kept, since starting a thread costs the frame more than the copy.
+    std::thread _worker;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::optional<Documents> _next;
+    bool _writing = false;
+    bool _ending = false;
+    std::exception_ptr _failure;
 };
 
 }  // namespace vellmora

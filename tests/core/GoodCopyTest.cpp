@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
@@ -21,6 +23,17 @@ protected:
         EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.restored"));
     }
 };
+
+TEST_F(GoodCopy, ASaveGoneBesideItsCopyIsRestoredAndToldOf) {
+    Start(Save().PastTutorial().Crystals(42));
+    Quit();
+    std::filesystem::remove(System.Folder + "/data.db");
+
+    Start();
+
+    EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.restored"));
+    EXPECT_EQ(Crystals(), 42);
+}
 
 TEST_F(GoodCopy, ARestoreLosesAtMostTwoMinutesOfPlay) {
     Start(Save().PastTutorial().With([](Data& data) { data.HateAdsCounter.SetValue(1); }));

@@ -9,6 +9,7 @@
 #include "economy/prestige/PrestigeController.h"
 #include "economy/shop/ShopController.h"
 #include "flow/startup/BootstrapState.h"
+#include "flow/wipe/ForgetPlayer.h"
 #include "platform/base/ProcessStatic.h"
 #include "platform/device/Devices.h"
 #include "platform/engine/Time.h"
@@ -63,6 +64,7 @@ const Gd& Context::BecomeCurrentAndLoadGd() {
 Data& Context::OpenData() {
     OpenedSave opened = OpenSave(Device().Storage, vellmora::Data::Path(), Gd, Time::Now());
     _saveOutcome = opened.Outcome;
+    _forgetThePlayer = opened.ForgetThePlayer;
     return Own(std::shared_ptr(std::move(opened.Data)));
 }
 
@@ -84,6 +86,10 @@ Context& Context::Build() {
 void Context::Init() {
     Data.Init();
     Logic.Init();
+    if (_forgetThePlayer) {
+        ForgetPlayer();
+        Device().Storage.EndWipe(vellmora::Data::Path());
+    }
     Data.AddFristCrystals();
 }
 

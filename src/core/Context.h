@@ -24,6 +24,7 @@ class Context {
     /// Ahead of the references, which point into it. Released last to first.
     std::vector<std::shared_ptr<const void>> _owned;
     SaveOutcome _saveOutcome{};
+    bool _forgetThePlayer = false;
 
 public:
     static Context& Current() { return _current != nullptr ? *_current : Build(); }

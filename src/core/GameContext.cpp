@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/Reminders.h"
 #include "core/data/Data.h"
+#include "core/data/StoredKinds.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int FramesPerSecond = 30;
 constexpr float SecondsBeforeSafeWindow = 10;
 constexpr float SecondsBetweenTimeQueries = 1;
+/// A restore loses no more play than this: a run on a phone may last for days.
+constexpr float SecondsBetweenGoodCopies = 60;
 
 const SpriteAtlas& RequiredAtlas(const std::string& name) {
     const SpriteAtlas* atlas = LoadAtlas(name);
@@ -85,6 +88,8 @@ void GameContext::Update() {
     const InputRouter& input = Engine::Current().Input();
     if (input.CurrentTouch() && input.CurrentTouch()->Phase == TouchPhase::Began) TheEvents().AddEvent(Tap{});
     if (input.BackPressed()) TheEvents().Escape.Send();
+    _sinceGoodCopy += Time::DeltaTime();
+    if (_sinceGoodCopy >= SecondsBetweenGoodCopies) KeepGoodCopy();
     // A choice event that holds the main screen pays the income and fires the tick itself: both here as well
     // would run the economy at twice its pace.
     if (!_enabled) return;
@@ -125,6 +130,11 @@ void GameContext::OnQuit() {
 void GameContext::SaveAllData() {
     Context::Current().Logic.timeToSave = 0;
     TheData().SaveAll();
+}
+
+void GameContext::KeepGoodCopy() {
+    _sinceGoodCopy = 0;
+    TheData().Db()->KeepGoodCopy(CheckStoredKind);
 }
 
 void GameContext::Enable(bool state) {

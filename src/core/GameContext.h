@@ -42,6 +42,8 @@ public:
 
     /// Writes every saved value that has changed, and restarts the autosave's count.
     void SaveAllData();
+    /// Makes what this frame saves the last good copy, and restarts the count to the next one.
+    void KeepGoodCopy();
     /// Switches the network-time loop, the income and the tick stream, which a choice event keeps going
     /// itself. The state's tick, taps and the back key go on either way, as do the app's notices.
     static void Enable(bool state);
@@ -65,6 +67,7 @@ private:
     bool _enabled = true;
     bool _firstLoad = true;
     float _tickSecond = 0;
+    float _sinceGoodCopy = 0;
 };
 
 }  // namespace vellmora

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <ctime>
 #include <set>
+#include <thread>
 
+#include "core/Context.h"
+#include "core/GameContext.h"
 #include "core/data/Data.h"
 #include "core/gamedata/EventsBindInfo.h"
 #include "events/EventProgress.h"
@@ -194,6 +197,38 @@ void MeasureMainScreen(Figures& figures) {
                     "x", "idle main screen, without drawing");
 }
 
+/// The frame that asks for the last good copy takes the documents and checks the changed ones; the disk is
+/// another thread's.
+void MeasureGoodCopy(Figures& figures) {
+    constexpr int Copies = 40;
+    Player player;
+    Begin(player);
+    FrameTimes plain;
+    FrameTimes copying;
+    std::size_t documents = 0;
+    for (const std::string& collection : TheData().Db()->Collections()) {
+        documents += TheData().Db()->Ids(collection).size();
+    }
+    for (int copy = 0; copy < Copies; ++copy) {
+        player.Swipe();
+        plain.Frame(player);
+        // Asked for between frames, it starts at once: it counts with the frame.
+        const double start = ThreadSeconds();
+        GameContext::Instance->KeepGoodCopy();
+        copying.Frame(player);
+        copying.Milliseconds.back() += (ThreadSeconds() - start) * 1000 - copying.Milliseconds.back();
+        // Long enough for the copy to be written, which a frame never waits for: a frame of play here takes
+        // less than one on the phone.
+        player.Wait(0.5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    figures.Heading("The refresh of the last good copy during play");
+    figures.Under("frame that refreshes the copy, the most", std::ranges::max(copying.Milliseconds),
+                  BusyBudget, "ms",
+                  fmt::format("{} documents; median {:.3f} ms, the frame before it {:.3f} ms", documents,
+                              Median(copying.Milliseconds), Median(plain.Milliseconds)));
+}
+
 void MeasureEvents(Figures& figures) {
     // One event of each scene; several events may share one.
     std::vector<int> ids;
@@ -239,6 +274,7 @@ void MeasureEvents(Figures& figures) {
 
 void MeasureFrames(Figures& figures) {
     MeasureMainScreen(figures);
+    MeasureGoodCopy(figures);
     MeasureEvents(figures);
 }
 

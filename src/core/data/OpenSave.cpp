@@ -8,21 +8,25 @@ namespace vellmora {
 
 namespace {
 
-/// Null when the save was damaged; it is then set aside.
-std::unique_ptr<Data> LoadOrSetAside(Storage& storage, const std::string& path, const Gd& gd, DateTime now) {
+/// Null when the save was damaged; it is then closed, untouched.
+std::unique_ptr<Data> Load(Storage& storage, const std::string& path, const Gd& gd, DateTime now) {
     std::shared_ptr<Database> db;
     try {
         db = storage.Open(path);
         CheckStoredKinds(db);
-        auto data = std::make_unique<Data>(gd, db, now);
-        db->KeepGoodCopy();
-        return data;
+        // Of the file as it was found, before the new run writes anything.
+        db->KeepGoodCopy(CheckStoredKind);
+        return std::make_unique<Data>(gd, db, now);
     } catch (const SaveDamaged& damage) {
         Log::Failure("The save " + path + " is damaged: " + damage.what());
         if (db) db->Abandon();
-        storage.SetAside(path, now);
         return nullptr;
     }
+}
+
+SaveOutcome OutcomeOf(std::optional<bool> restored) {
+    if (!restored) return SaveOutcome::Fine;
+    return *restored ? SaveOutcome::Restored : SaveOutcome::StartedAnew;
 }
 
 }  // namespace
@@ -31,13 +35,16 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, Dat
     Log::Trace(std::string("FILE EXIST TRY: ").append(LogFlag(storage.Exists(path))));
     Log::Trace("FILE PATH: " + path);
 
-    const auto load = [&] { return LoadOrSetAside(storage, path, gd, now); };
     try {
-        if (auto data = load()) return {std::move(data), SaveOutcome::Fine};
-        if (storage.RestoreGoodCopy(path)) {
-            if (auto data = load()) return {std::move(data), SaveOutcome::Restored};
+        const Storage::Unfinished unfinished = storage.Resume(path, now);
+        std::optional<bool> restored = unfinished.Restored;
+        // The save, then the copy, then a new file.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (auto data = Load(storage, path, gd, now)) {
+                return {std::move(data), OutcomeOf(restored), unfinished.ForgetThePlayer};
+            }
+            restored = storage.SetAside(path, now);
         }
-        if (auto data = load()) return {std::move(data), SaveOutcome::StartedAnew};
     } catch (const SaveUnavailable& problem) {
         Log::Failure("The save " + path + " is out of reach, so this run is not saved: " + problem.what());
     }

@@ -22,10 +22,13 @@ enum class SaveOutcome {
 struct OpenedSave {
     std::unique_ptr<vellmora::Data> Data;
     SaveOutcome Outcome = SaveOutcome::Fine;
+    /// A wipe of all data has erased the save, and the online services are yet to forget the player.
+    bool ForgetThePlayer = false;
 };
 
-/// Always gives a `Data` to play on, and never overwrites or deletes a file that it could not read. A good
-/// start refreshes the last good copy.
+/// Always gives a `Data` to play on, and never overwrites or deletes a file that it could not read. First
+/// finishes what a kill cut short, so that a restore is told of even when the kill came before its end. A
+/// good start refreshes the last good copy.
 OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, DateTime now);
 
 }  // namespace vellmora

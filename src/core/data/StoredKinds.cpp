@@ -94,4 +94,14 @@ void CheckStoredKinds(const std::shared_ptr<Database>& db) {
     }
 }
 
+void CheckStoredKind(const std::shared_ptr<Database>& db, const std::string& collection,
+                     const std::string& id) {
+    const Check check = KindOf(collection);
+    if (check == nullptr) {
+        Log::Defect("The game wrote the collection " + collection + ", of no known kind");
+        return;
+    }
+    check(db, collection, id);
+}
+
 }  // namespace vellmora

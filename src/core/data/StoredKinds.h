@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/device/Storage.h"
 
@@ -10,5 +11,8 @@ namespace vellmora {
 /// when the save opens and not when play first reads the value. Throws `SaveDamaged`. A collection of no
 /// known kind is a defect of the game: every collection that the game writes has its kind here.
 void CheckStoredKinds(const std::shared_ptr<Database>& db);
+/// The same for one document.
+void CheckStoredKind(const std::shared_ptr<Database>& db, const std::string& collection,
+                     const std::string& id);
 
 }  // namespace vellmora

@@ -16,8 +16,8 @@ public:
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     bool IsCommitted() const override { return false; }
 
-    void KeepGoodCopy() override {}
-    bool Wipe() override {
+    void KeepGoodCopy(const DocumentCheck& /*check*/) override {}
+    bool Wipe(bool /*forgetThePlayer*/) override {
         _documents.clear();
         return true;
     }

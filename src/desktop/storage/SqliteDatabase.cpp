@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 
 namespace vellmora {
@@ -43,6 +44,7 @@ void SqliteDatabase::ReadDocuments(bool isNewFile) {
 void SqliteDatabase::Upsert(const std::string& collection, const std::string& id, std::string body) {
     MemoryDatabase::Upsert(collection, id, std::move(body));
     _due.emplace(collection, id);
+    _unchecked.emplace(collection, id);
     _commitsUntilRetry = 0;
 }
 
@@ -52,6 +54,7 @@ void SqliteDatabase::Commit() {
     } else {
         WriteDue();
     }
+    if (_copyCheck && _due.empty() && !_copy.IsWriting()) StartGoodCopy();
 }
 
 void SqliteDatabase::WriteDue() {
@@ -73,44 +76,73 @@ void SqliteDatabase::WriteDue() {
     }
 }
 
-void SqliteDatabase::KeepGoodCopy() {
+void SqliteDatabase::KeepGoodCopy(const DocumentCheck& check) {
     if (!IsOpen()) return;
-    // The old copy stays until the new one is whole.
-    const std::string draft = GoodCopyPath(_path) + ".new";
+    _copyCheck = check;
+    if (_due.empty() && !_copy.IsWriting()) StartGoodCopy();
+}
+
+void SqliteDatabase::StartGoodCopy() {
+    const DocumentCheck check = std::exchange(_copyCheck, {});
+    // The documents in memory are what is committed now. A file that holds nothing has nothing to keep, and a
+    // new game must not take the place of a copy that may be all that is left of the last one.
+    if (Documents().empty()) return;
+    // Not owned: the check reads the documents while this lives.
+    const std::shared_ptr<Database> self(std::shared_ptr<Database>(), this);
     try {
-        const bool nothingToKeep = _connection->Run("SELECT 1 FROM documents LIMIT 1").empty();
-        if (nothingToKeep) return;
-        fs::remove(draft);
-        _connection->Run("VACUUM INTO ?", {draft});
-        fs::rename(draft, GoodCopyPath(_path));
+        for (const auto& [collection, id] : _unchecked) check(self, collection, id);
+    } catch (const SaveDamaged& damage) {
+        Log::Failure("The save " + _path + " is not copied, since it holds damage: " + damage.what());
+        return;
+    }
+    _unchecked.clear();
+    _copy.Start(Documents());
+}
+
+void SqliteDatabase::Erase() {
+    // Nothing of the erased documents may stay behind in the free pages or the log.
+    _connection->Run("PRAGMA secure_delete = ON");
+    _connection->Run("DELETE FROM documents");
+    try {
+        _connection->Run("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const std::runtime_error& problem) {
-        Log::Failure("Cannot refresh the copy of the save " + _path + ": " + problem.what());
-        std::error_code ignored;
-        fs::remove(draft, ignored);
+        // The documents are gone all the same; closing moves the log into the file.
+        Log::Failure("Cannot empty the log of the wiped save " + _path + ": " + problem.what());
     }
 }
 
-bool SqliteDatabase::Wipe() {
+bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     if (!IsOpen()) return false;
-    // The copy stands aside meanwhile: beside an emptied file it would count as the save and bring it all
-    // back, and beside a save that refused to be emptied it is still the way back from damage.
-    const std::string copy = GoodCopyPath(_path);
-    const std::string aside = copy + ".aside";
-    const bool hadCopy = fs::exists(copy);
+    _copy.Finish();
+    _copyCheck = {};
+    const std::string mark = WipeMarkPath(_path);
+    // The mark comes first: a kill after it leaves the wipe to the next start, and none before it changes a
+    // thing. Beside an emptied file the copy would count as the save and bring it all back, so it goes once
+    // the file is empty; beside a save that refused to be emptied it is still the way back from damage.
     try {
-        if (hadCopy) fs::rename(copy, aside);
-        _connection->Run("DELETE FROM documents");
-    } catch (const std::runtime_error& problem) {
+        if (!WriteFileAtomically(mark, forgetThePlayer ? "forget" : "erase")) {
+            throw SaveUnavailable("cannot mark the wipe");
+        }
+        Erase();
+    } catch (const std::exception& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
         std::error_code ignored;
-        if (hadCopy && fs::exists(aside, ignored)) fs::rename(aside, copy, ignored);
+        fs::remove(mark, ignored);
         Close();
         return false;
     }
+    // What cannot be removed now keeps the mark, so that the next start tries again.
+    bool left = false;
+    for (const std::string& copy : {GoodCopyPath(_path), GoodCopy::DraftOf(_path)}) {
+        std::error_code error;
+        fs::remove(copy, error);
+        left |= static_cast<bool>(error);
+    }
     std::error_code ignored;
-    fs::remove(aside, ignored);
+    if (!forgetThePlayer && !left) fs::remove(mark, ignored);
     _due.clear();
-    MemoryDatabase::Wipe();
+    _unchecked.clear();
+    MemoryDatabase::Wipe(forgetThePlayer);
     Close();
     return true;
 }
@@ -119,11 +151,14 @@ void SqliteDatabase::Close() {
     if (!IsOpen()) return;
     WriteDue();
     if (!_due.empty()) Log::Failure("The latest progress could not be saved");
+    if (_copyCheck && _due.empty()) StartGoodCopy();
     _connection->SetCheckpointOnClose(true);
     Abandon();
 }
 
 void SqliteDatabase::Abandon() {
+    _copy.Finish();
+    _copyCheck = {};
     _connection.reset();
     _lock.reset();
 }

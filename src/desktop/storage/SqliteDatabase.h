@@ -5,6 +5,7 @@
 
 #include "core/store/MemoryDatabase.h"
 #include "desktop/storage/FileLock.h"
+#include "desktop/storage/GoodCopy.h"
 #include "desktop/storage/SqliteConnection.h"
 
 namespace vellmora {
@@ -16,15 +17,17 @@ public:
     /// After a failed commit, this many calls of `Commit` pass before the next try, unless more is written.
     static constexpr int CommitsBetweenRetries = 300;
 
-    static std::string GoodCopyPath(const std::string& path) { return path + ".last-good"; }
+    static std::string GoodCopyPath(const std::string& path) { return GoodCopy::PathOf(path); }
+    /// Stands beside a save while it is being wiped, and after that until the player is forgotten.
+    static std::string WipeMarkPath(const std::string& path) { return path + ".wiping"; }
 
     /// Throws `SaveDamaged` or `SaveUnavailable`.
     explicit SqliteDatabase(std::string path);
 
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     bool IsCommitted() const override { return IsOpen() && _due.empty(); }
-    void KeepGoodCopy() override;
-    bool Wipe() override;
+    void KeepGoodCopy(const DocumentCheck& check) override;
+    bool Wipe(bool forgetThePlayer) override;
     void Close() override;
     void Abandon() override;
 
@@ -34,12 +37,19 @@ public:
 private:
     void ReadDocuments(bool isNewFile);
     void WriteDue();
+    /// Once what is due is in the file.
+    void StartGoodCopy();
+    void Erase();
 
     std::string _path;
     /// A second copy of the game would write its own documents over this one's.
     std::optional<FileLock> _lock;
     std::unique_ptr<SqliteConnection> _connection;
     std::set<Address> _due;
+    /// Written since the file opened or since the last copy.
+    std::set<Address> _unchecked;
+    DocumentCheck _copyCheck;
+    GoodCopy _copy{_path};
     int _commitsUntilRetry = 0;
     bool _failing = false;
 };

@@ -2,13 +2,19 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "desktop/storage/SqliteDatabase.h"
+#include "platform/base/Files.h"
+#include "platform/base/Log.h"
 
 namespace vellmora {
 
 namespace {
+
+/// The file, and the logs that SQLite keeps beside it.
+constexpr const char* Suffixes[] = {"", "-wal", "-shm", "-journal"};
 
 /// False when there is no such file.
 bool Rename(const std::string& from, const std::string& to) {
@@ -35,19 +41,73 @@ std::shared_ptr<Database> SqliteStorage::Open(const std::string& path) {
     return _open.emplace_back(std::make_shared<SqliteDatabase>(path));
 }
 
-void SqliteStorage::SetAside(const std::string& path, DateTime now) {
+bool SqliteStorage::SetAside(const std::string& path, DateTime now) {
     const std::time_t seconds = now.UnixMilliseconds() / 1000;
     const std::string stamped = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", path, fmt::gmtime(seconds));
+    // Free under every suffix, so that the mark alone tells which renames are done.
+    const auto taken = [this](const std::string& name) {
+        return std::ranges::any_of(Suffixes, [&](const char* suffix) { return Exists(name + suffix); });
+    };
     std::string aside = stamped;
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}-{}", stamped, number);
+    for (int number = 2; taken(aside); ++number) aside = fmt::format("{}-{}", stamped, number);
 
-    // The logs hold the file's latest progress, and must not be replayed into the file that takes its place.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) Rename(path + suffix, aside + suffix);
+    // Written first, so that a kill at any later moment leaves a restore that the next start finishes.
+    const std::string plan = aside + '\n' + (Exists(path) ? "file" : "none");
+    if (!WriteFileAtomically(RestoreMarkPath(path), plan)) throw SaveUnavailable("cannot mark the restore");
+    return FinishSetAside(path, plan);
 }
 
-bool SqliteStorage::RestoreGoodCopy(const std::string& path) {
+bool SqliteStorage::FinishSetAside(const std::string& path, const std::string& plan) {
+    const std::size_t end = plan.find('\n');
+    const std::string aside = plan.substr(0, end);
+    // Without it, the file in its place once the mark is found is the copy, already restored.
+    const bool hadFile = end != std::string::npos && plan.substr(end + 1) == "file";
+    // The logs hold the file's latest progress, and must not be replayed into the file that takes its place.
+    for (const char* suffix : Suffixes) {
+        if (*suffix == '\0' && !hadFile) continue;
+        if (!Exists(aside + suffix)) Rename(path + suffix, aside + suffix);
+    }
     // Renaming works on a full disk too, and the good start that follows makes a new copy.
-    return Rename(SqliteDatabase::GoodCopyPath(path), path);
+    Rename(SqliteDatabase::GoodCopyPath(path), path);
+    const bool restored = Exists(path);
+    RemoveFile(RestoreMarkPath(path));
+    return restored;
+}
+
+Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now) {
+    Unfinished unfinished;
+    if (const auto wipe = ReadFile(SqliteDatabase::WipeMarkPath(path))) {
+        const bool forget = *wipe == "forget";
+        unfinished.ForgetThePlayer = FinishWipe(path, forget) && forget;
+    }
+    const FileLock lock(path + ".lock");
+    if (const auto plan = ReadFile(RestoreMarkPath(path))) {
+        unfinished.Restored = FinishSetAside(path, *plan);
+    } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path))) {
+        // Gone, by a kill between the two renames of an older game or by hand: never a first start.
+        Log::Failure("The save " + path + " is missing beside its last good copy");
+        unfinished.Restored = SetAside(path, now);
+    }
+    return unfinished;
+}
+
+bool SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
+    try {
+        return SqliteDatabase(path).Wipe(forgetThePlayer);
+    } catch (const SaveDamaged& damage) {
+        // The player asked for all of it to go, and there is nothing in it to read back.
+        Log::Failure("The save " + path + " that was being wiped is damaged: " + damage.what());
+        for (const char* suffix : Suffixes) RemoveFile(path + suffix);
+        for (const std::string& copy : {SqliteDatabase::GoodCopyPath(path), GoodCopy::DraftOf(path)}) {
+            RemoveFile(copy);
+        }
+        if (!forgetThePlayer) RemoveFile(SqliteDatabase::WipeMarkPath(path));
+        return true;
+    }
+}
+
+void SqliteStorage::EndWipe(const std::string& path) {
+    RemoveFile(SqliteDatabase::WipeMarkPath(path));
 }
 
 void SqliteStorage::Commit() {

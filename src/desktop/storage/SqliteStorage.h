@@ -10,6 +10,9 @@ class SqliteDatabase;
 /// does.
 class SqliteStorage final : public Storage {
 public:
+    /// Stands beside a save while it is set aside and the copy put in its place.
+    static std::string RestoreMarkPath(const std::string& path) { return path + ".restoring"; }
+
     SqliteStorage() = default;
     SqliteStorage(const SqliteStorage&) = delete;
     SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -17,11 +20,17 @@ public:
 
     bool Exists(const std::string& path) const override;
     std::shared_ptr<Database> Open(const std::string& path) override;
-    void SetAside(const std::string& path, DateTime now) override;
-    bool RestoreGoodCopy(const std::string& path) override;
+    bool SetAside(const std::string& path, DateTime now) override;
+    Unfinished Resume(const std::string& path, DateTime now) override;
+    void EndWipe(const std::string& path) override;
     void Commit() override;
 
 private:
+    /// `plan` is what the restore's mark holds.
+    bool FinishSetAside(const std::string& path, const std::string& plan);
+    /// False when the file refused: the wipe is then given up, and nothing changed.
+    bool FinishWipe(const std::string& path, bool forgetThePlayer);
+
     std::vector<std::shared_ptr<SqliteDatabase>> _open;
 };
 

@@ -126,6 +126,8 @@ void ShopController::HandleInAppPurchase(const std::string& purchaseId) {
     if (product == nullptr) return;
     Deliver(*product);
     GameContext::Instance->SaveAllData();
+    // Paid for once: what the store delivered must survive the damage that a restore undoes.
+    GameContext::Instance->KeepGoodCopy();
 }
 
 std::int64_t ShopController::GetNonConsumableCost(ItemInfoTypes type, int level) const {

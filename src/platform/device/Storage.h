@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,12 @@ public:
     using runtime_error::runtime_error;
 };
 
+class Database;
+
+/// Throws `SaveDamaged` when the document is not one that the game could have written.
+using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,
+                                         const std::string& id)>;
+
 /// One file of documents, each a JSON text under a collection and an id. Once it is closed, writes reach
 /// nothing but memory.
 class Database {
@@ -39,12 +46,17 @@ public:
     /// Nothing is due: every write so far is in the file. Never so without a file.
     virtual bool IsCommitted() const = 0;
 
-    /// Makes what is committed the last good copy.
-    virtual void KeepGoodCopy() = 0;
+    /// Makes what is committed the last good copy, at once or when the next commit has written what is due,
+    /// without holding up the frame, once `check` has passed on every document written since the file opened
+    /// or since the last copy: what it held at open is the caller's to check first. A copy that fails keeps
+    /// the one before.
+    virtual void KeepGoodCopy(const DocumentCheck& check) = 0;
 
     /// Drops every collection, removes the last good copy and closes. False when the file refused: it then
-    /// holds all it held, and what was due as well.
-    virtual bool Wipe() = 0;
+    /// holds all it held, and what was due as well. Never throws. A kill before its end leaves the wipe to
+    /// `Storage::Resume`; so does `forgetThePlayer`, which the next start is to carry out and then end with
+    /// `Storage::EndWipe`.
+    virtual bool Wipe(bool forgetThePlayer) = 0;
     /// Commits and closes.
     virtual void Close() = 0;
     /// Closes without touching the file: what is due is lost.
@@ -60,11 +72,23 @@ public:
     /// Creates a missing file. Throws `SaveDamaged` or `SaveUnavailable`.
     virtual std::shared_ptr<Database> Open(const std::string& path) = 0;
 
-    /// Renames a closed file to `<path>.damaged-<time>`. Throws `SaveUnavailable`.
-    virtual void SetAside(const std::string& path, DateTime now) = 0;
-    /// Puts the last good copy in the place of a file that was set aside; false when there is none. Throws
+    /// Renames a closed file to `<path>.damaged-<time>` and puts the last good copy in its place: false when
+    /// there is none. A kill at any moment of it leaves what `Resume` finishes. Throws `SaveUnavailable`.
+    virtual bool SetAside(const std::string& path, DateTime now) = 0;
+
+    /// What a start finds that the last run left unfinished.
+    struct Unfinished {
+        /// None, or a file set aside: whether the last good copy is in its place. A missing file beside a
+        /// copy counts as one set aside.
+        std::optional<bool> Restored;
+        /// A wipe was finished, and the player had asked for the online services to forget them as well.
+        bool ForgetThePlayer = false;
+    };
+    /// Finishes what a kill cut short, before the file opens; a locked file is left alone. Throws
     /// `SaveUnavailable`.
-    virtual bool RestoreGoodCopy(const std::string& path) = 0;
+    virtual Unfinished Resume(const std::string& path, DateTime now) = 0;
+    /// The player is forgotten, and nothing of the wipe remains to be done.
+    virtual void EndWipe(const std::string& path) = 0;
 
     /// Makes the writes since the last call one transaction. The engine calls it at the end of every frame.
     /// Writes that fail stay due for a later call.

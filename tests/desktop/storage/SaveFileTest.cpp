@@ -6,20 +6,27 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "core/data/OpenSave.h"
+#include "core/data/StoredKinds.h"
 #include "core/gamedata/Gd.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "desktop/storage/SqliteStorage.h"
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 
 namespace vellmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string Content(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -38,6 +45,9 @@ protected:
     }
 
     ~SaveFile() override {
+        // Ahead of the folder: a copy may still be being written.
+        Run = {};
+        Disk.reset();
         Log::SetSink(nullptr);
         fs::remove_all(Folder);
     }
@@ -70,6 +80,17 @@ protected:
         SqliteDatabase db(Path);
         db.Upsert(collection, id, body);
         db.Close();
+    }
+
+    /// Every file in the folder, but the lock.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder)) {
+            const std::string name = entry.path().filename();
+            if (name != "data.db.lock") names.push_back(name);
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     std::vector<std::string> FilesSetAside() const {
@@ -119,9 +140,10 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
         Data& data = *Run.Data;
         visit(data.Sound, false);
         visit(data.HateAdsCounter, INT32_MIN);
-        visit(data.Crystals, INT64_MAX - 1);
+        visit(data.Crystals, INT64_MIN);
         visit(data.Money, 1.2345678901234567e33);
         visit(data.SafeMoney, HUGE_VAL);
+        visit(data.TotalReceivedMoney, -HUGE_VAL);
         visit(data.StockTime, std::nan(""));
         visit(data.DoubleProfitRemainTime, 0.1F);
         visit(data.SafeBoostTime, Now);
@@ -131,7 +153,7 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
         visit(data.SafeWithoutInet, TimeSpan{-123'456'789'012'345'678});
         visit(data.UniqueID, "Пелкин \"'; --");
         visit(data.PayoutOfferwallLastOfferwallPlacement, OfferwallType::AddCrystals);
-        visit(data.TutorialLocoKeys, std::vector<std::string>{"swipe", ""});
+        visit(data.TutorialLocoKeys, std::vector<std::string>{"swipe", "", "\U0001F426e\u0301\uFFFF"});
         visit(data.EventActiveLastScene, std::vector{3, 0, -1});
         visit(data.EventsShowedPrestigeDiscounts, std::vector{true, false});
         visit(data.OfferwallSavedAnalytics, std::vector<OfferwallAnalyticInfo>{{"Shop", "Wall", 12}, {}});
@@ -144,6 +166,8 @@ TEST_P(SaveFileInZone, EveryKindOfPayloadSurvivesAKill) {
     Run.Data->ListViewPositions.Set(ItemInfoTypes::Shop, 0.3F);
     Run.Data->PlayEventSceneReplays.Set(11, {0, UINT32_MAX});
     Run.Data->Achievements.Set(AchievementType::gold_1m, true);
+    // Nothing that the game writes is taken for damage, during play or at the next start.
+    Run.Data->Db()->KeepGoodCopy(CheckStoredKind);
     Disk->Commit();
 
     ASSERT_EQ(Start(), SaveOutcome::Fine);
@@ -222,6 +246,8 @@ TEST_F(SaveFile, ADamagedSaveIsKeptAsItWasAndTheCopyTakesItsPlace) {
         EXPECT_EQ(Money().Value(), 100);
         EXPECT_TRUE(Content(Aside) == damaged);
         EXPECT_TRUE(fs::remove(Aside));
+        for (const char* log : {"-wal", "-shm"}) fs::remove(Aside + log);
+        Quit();
         EXPECT_TRUE(fs::exists(SqliteDatabase::GoodCopyPath(Path)));
     }
 }
@@ -267,7 +293,7 @@ TEST_F(SaveFile, ALockedSaveIsLeftAloneEvenByAWipe) {
         EXPECT_EQ(Start(), SaveOutcome::Unavailable);
         Money().SetValue(1);
         Disk->Commit();
-        Run.Data->Db()->Wipe();
+        Run.Data->Db()->Wipe(false);
     };
     PlayTwice();
     {
@@ -307,7 +333,7 @@ TEST_F(SaveFile, ASaveThatRefusesToBeErasedKeepsItsCopyForLaterDamage) {
     Start();
     SqliteConnection(Path).Run(
         "CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
-    EXPECT_FALSE(Run.Data->Db()->Wipe());
+    EXPECT_FALSE(Run.Data->Db()->Wipe(false));
     Overwrite(Path);
     EXPECT_EQ(Start(), SaveOutcome::Restored);
     // The copy that the refused run made as it opened.
@@ -318,7 +344,7 @@ TEST_F(SaveFile, NothingBringsWipedProgressBack) {
     PlayTwice();
     Start();
     Run.Data->Crystals.SetValue(5);
-    Run.Data->Db()->Wipe();
+    Run.Data->Db()->Wipe(false);
     Money().ForceSetSave();
     Disk->Commit();
 
@@ -330,6 +356,168 @@ TEST_F(SaveFile, NothingBringsWipedProgressBack) {
     Quit();
     Overwrite(Path);
     EXPECT_EQ(Start(), SaveOutcome::StartedAnew);
+}
+
+TEST_F(SaveFile, AKillAtAnyMomentOfARestoreEndsInTheCopyAndTheNotice) {
+    const std::string mark = SqliteStorage::RestoreMarkPath(Path);
+    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    const auto rename = [](const std::string& from, const std::string& to) { fs::rename(from, to); };
+    // Each leaves the files as a kill at that moment does; the logs hold the damage.
+    const std::pair<const char*, Action> moments[] = {
+        {"marked", [&] { WriteFileAtomically(mark, Aside + "\nfile"); }},
+        {"save renamed",
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             rename(Path, Aside);
+         }},
+        {"log renamed",
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             rename(Path, Aside);
+             rename(Path + "-wal", Aside + "-wal");
+         }},
+        {"copy in place",
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
+             rename(copy, Path);
+         }},
+        {"save gone, unmarked",
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
+         }},
+    };
+    for (const auto& [name, kill] : moments) {
+        SCOPED_TRACE(name);
+        PlayTwice();
+        Start();
+        Run.Data->Db()->Upsert("ints", "Crystals", "garbage");
+        Disk->Commit();
+        Run = {};
+        Disk.reset();
+        ASSERT_TRUE(fs::exists(Path + "-wal"));
+        kill();
+
+        EXPECT_EQ(Start(), SaveOutcome::Restored);
+
+        // The copy that the damaged run took as it opened.
+        EXPECT_EQ(Money().Value(), 200);
+        EXPECT_EQ(Run.Data->Crystals.Value(), 0);
+        EXPECT_EQ(SqliteDatabase(Aside).Find("ints", "Crystals"), "garbage");
+        EXPECT_FALSE(fs::exists(mark));
+        // A new game would have taken the copy's place.
+        Money().SetValue(300);
+        Quit();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 300);
+        Quit();
+        for (const std::string& file : Files()) {
+            if (file.starts_with("data.db.damaged")) fs::remove(Folder + "/" + file);
+        }
+    }
+}
+
+TEST_F(SaveFile, TheCopyFollowsPlayButNeverTakesInDamage) {
+    const auto copied = [this] {
+        return SqliteConnection(SqliteDatabase::GoodCopyPath(Path))
+            .Run("SELECT body FROM documents WHERE id = 'money'")
+            .at(0)
+            .at(0);
+    };
+    // The copy is written meanwhile, while the frames go on.
+    const auto commitUntil = [this](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+            Disk->Commit();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    PlayTwice();
+    Start();
+    Money().SetValue(300);
+    Run.Data->Db()->KeepGoodCopy(CheckStoredKind);
+    commitUntil([&] { return copied().find("300") != std::string::npos; });
+    EXPECT_THAT(copied(), HasSubstr("300"));
+
+    // Written after the request, in the same frame, and caught all the same.
+    Money().SetValue(400);
+    Money().ForceSetSave();
+    Run.Data->Db()->KeepGoodCopy(CheckStoredKind);
+    Run.Data->Db()->Upsert("bools", "sound", R"({"_id":"sound"})");
+    commitUntil([&] { return Failures > 0; });
+    EXPECT_EQ(Failures, 1);
+    Overwrite(Path);
+
+    EXPECT_EQ(Start(), SaveOutcome::Restored);
+
+    EXPECT_EQ(Money().Value(), 300);
+    EXPECT_TRUE(Run.Data->Sound.Value());
+}
+
+TEST_F(SaveFile, AKillInAWipeFinishesItAtTheNextStartAndLeavesNothingOfTheSave) {
+    const std::string mark = SqliteDatabase::WipeMarkPath(Path);
+    const std::string secret = "Пелкин 7f3a9c";
+    const struct {
+        const char* Name;
+        bool Forget;
+        /// Leaves what a kill leaves at the moment.
+        Action Kill;
+    } moments[] = {
+        {"marked", false, [&] { WriteFileAtomically(mark, "erase"); }},
+        {"marked to forget", true, [&] { WriteFileAtomically(mark, "forget"); }},
+        {"erased, copy left", true,
+         [&] {
+             WriteFileAtomically(mark, "forget");
+             SqliteConnection(Path).Run("DELETE FROM documents");
+         }},
+    };
+    for (const auto& [name, forget, kill] : moments) {
+        SCOPED_TRACE(name);
+        PlayTwice();
+        Start();
+        Run.Data->UniqueID.SetValue(secret);
+        Quit();
+        Start();
+        Quit();
+        kill();
+
+        Disk.emplace();
+        Run = OpenSave(*Disk, Path, GameData, Now);
+
+        EXPECT_EQ(Run.Outcome, SaveOutcome::Fine);
+        EXPECT_EQ(Run.ForgetThePlayer, forget);
+        EXPECT_EQ(Money().Value(), 0);
+        EXPECT_EQ(fs::exists(mark), forget);
+        if (forget) Disk->EndWipe(Path);
+        Money().SetValue(5);
+        Quit();
+        EXPECT_THAT(Files(), ElementsAre("data.db"));
+        for (const std::string& file : Files())
+            EXPECT_THAT(Content(Folder + "/" + file), Not(HasSubstr(secret)));
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_FALSE(Run.ForgetThePlayer);
+        EXPECT_EQ(Money().Value(), 5);
+        Quit();
+    }
+}
+
+TEST_F(SaveFile, AWipeForgetsThePlayerOnlyOnceTheSaveIsErased) {
+    PlayTwice();
+    Start();
+    ASSERT_TRUE(Run.Data->Db()->Wipe(true));
+    EXPECT_TRUE(fs::exists(SqliteDatabase::WipeMarkPath(Path)));
+    EXPECT_THAT(Files(), Not(Contains("data.db.last-good")));
+    Disk.emplace();
+    Run = OpenSave(*Disk, Path, GameData, Now);
+    EXPECT_TRUE(Run.ForgetThePlayer);
+    Disk->EndWipe(Path);
+    Money().SetValue(1);
+    Disk->Commit();
+
+    SqliteConnection(Path).Run(
+        "CREATE TRIGGER keep BEFORE DELETE ON documents BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    EXPECT_FALSE(Run.Data->Db()->Wipe(true));
+    EXPECT_FALSE(Start() == SaveOutcome::Fine && Run.ForgetThePlayer);
+    EXPECT_FALSE(fs::exists(SqliteDatabase::WipeMarkPath(Path)));
 }
 
 }  // namespace

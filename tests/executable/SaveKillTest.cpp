@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/data/Data.h"
+#include "core/gamedata/GameDataReader.h"
+#include "desktop/storage/SqliteDatabase.h"
+#include "desktop/storage/SqliteStorage.h"
+#include "desktop/system/FolderResources.h"
+#include "executable/Executable.h"
+#include "harness/Save.h"
+
+namespace vellmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// The game started, killed where it stood, and started again, with its files changed in between as a kill
+/// at another moment leaves them.
+class SaveKill : public Executable {
+protected:
+    void SetUp() override {
+        Executable::SetUp();
+        const FolderResources resources(FolderResources::BesideExecutable());
+        auto [gd, error] = GameDataReader::Read(resources.Read("GameData.json").value_or(""));
+        ASSERT_TRUE(gd) << error;
+        SqliteStorage storage;
+        Data data(*gd, storage.Open(Save()), DateTime::FromUnixMilliseconds(1'793'511'000'000));
+        vellmora::Save().PastTutorial().Money(777).ApplyTo(data);
+        data.Db()->Close();
+    }
+
+    std::string Save() const { return Home / "vellmora/data.db"; }
+
+    /// Once the copy that a start takes stands beside the save.
+    void StartAndKill() {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        ASSERT_TRUE(Eventually([&] { return fs::exists(SqliteDatabase::GoodCopyPath(Save())); }));
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+
+    double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
+};
+
+TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    // What a kill between the two renames of a restore left.
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Save() + suffix);
+
+    Process game = Launch();
+    // Not a first start: the journal of the run before would not tell.
+    ASSERT_TRUE(Eventually([&] {
+        return game.HasEnded() || ReadFile(Home / "vellmora/vellmora.log")
+                                          .value_or("")
+                                          .find("missing beside its last good copy") != std::string::npos;
+    }));
+    ASSERT_TRUE(Eventually(
+        [&] { return fs::exists(Save()) && !fs::exists(SqliteStorage::RestoreMarkPath(Save())); }));
+    ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+
+    EXPECT_GE(Money(), 777);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+    // The copy that the run took of the restored save.
+    EXPECT_TRUE(fs::exists(SqliteDatabase::GoodCopyPath(Save())));
+}
+
+TEST_F(SaveKill, AWipeOfAllDataCutShortIsFinishedAndForgetsThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    // What a kill just after the wipe began left.
+    ASSERT_TRUE(WriteFileAtomically(SqliteDatabase::WipeMarkPath(Save()), "forget"));
+
+    Process game = Launch();
+    // The mark goes once the player is forgotten.
+    ASSERT_TRUE(
+        Eventually([&] { return game.HasEnded() || !fs::exists(SqliteDatabase::WipeMarkPath(Save())); }));
+    ASSERT_TRUE(Eventually([&] { return !Document("InstallTime").empty(); }));
+    EXPECT_FALSE(game.HasEnded()) << game.Errors();
+
+    EXPECT_EQ(Document("money"), "");
+    EXPECT_EQ(Document("license_accept").find("true"), std::string::npos);
+    EXPECT_FALSE(fs::exists(SqliteDatabase::GoodCopyPath(Save())));
+    EXPECT_THAT(ReadFile(Home / "vellmora/services/attribution.json").value_or(""), HasSubstr("forgotten"));
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/storage/SqliteConnection.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
@@ -23,6 +24,15 @@ bool Rename(const std::string& from, const std::string& to) {
     if (error == std::errc::no_such_file_or_directory) return false;
     if (error) throw SaveUnavailable("cannot rename " + from + ": " + error.message());
     return true;
+}
+
+/// True also when the file cannot tell: a save that cannot be read may yet need its copy.
+bool HoldsDocuments(const std::string& path) {
+    try {
+        return !SqliteConnection(path).Run("SELECT 1 FROM documents LIMIT 1").empty();
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
 }  // namespace
@@ -81,6 +91,7 @@ Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now)
         unfinished.ForgetThePlayer = FinishWipe(path, forget) && forget;
     }
     const FileLock lock(path + ".lock");
+    SettleOlderWipe(path);
     if (const auto plan = ReadFile(RestoreMarkPath(path))) {
         unfinished.Restored = FinishSetAside(path, *plan);
     } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path))) {
@@ -103,6 +114,20 @@ bool SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
         }
         if (!forgetThePlayer) RemoveFile(SqliteDatabase::WipeMarkPath(path));
         return true;
+    }
+}
+
+void SqliteStorage::SettleOlderWipe(const std::string& path) const {
+    // Before the wipe's mark, a wipe set the copy aside under this name until the save was emptied, and a
+    // kill could leave it there for good. Beside a save that still holds documents the wipe never reached its
+    // delete, so the copy goes back; beside an emptied one it is all that is left of what the player erased.
+    const std::string copy = SqliteDatabase::GoodCopyPath(path);
+    const std::string aside = copy + ".aside";
+    if (!Exists(aside)) return;
+    if (!Exists(copy) && (!Exists(path) || HoldsDocuments(path))) {
+        Rename(aside, copy);
+    } else {
+        RemoveFile(aside);
     }
 }
 

@@ -30,6 +30,8 @@ private:
     bool FinishSetAside(const std::string& path, const std::string& plan);
     /// False when the file refused: the wipe is then given up, and nothing changed.
     bool FinishWipe(const std::string& path, bool forgetThePlayer);
+    /// Settles the copy that an older game set aside while it wiped.
+    void SettleOlderWipe(const std::string& path) const;
 
     std::vector<std::shared_ptr<SqliteDatabase>> _open;
 };

@@ -500,6 +500,53 @@ TEST_F(SaveFile, AKillInAWipeFinishesItAtTheNextStartAndLeavesNothingOfTheSave) 
     }
 }
 
+TEST_F(SaveFile, ACopyThatAnOlderWipeSetAsideGoesBackOrGoes) {
+    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    const std::string secret = "Пелкин 7f3a9c";
+    const struct {
+        const char* Name;
+        bool Deleted;
+        double Money;
+    } moments[] = {
+        {"killed before the delete", false, 200},
+        {"killed after the delete", true, 0},
+    };
+    for (const auto& [name, deleted, money] : moments) {
+        SCOPED_TRACE(name);
+        // The run before may still be writing its copy.
+        Run = {};
+        Disk.reset();
+        fs::remove_all(Folder);
+        fs::create_directory(Folder);
+        PlayTwice();
+        Start();
+        Run.Data->UniqueID.SetValue(secret);
+        Quit();
+        // The copy taken at this open holds the secret too.
+        Start();
+        Quit();
+        Disk.reset();
+        // What such a kill left: the copy under its old name, and the save as the delete found it.
+        fs::rename(copy, copy + ".aside");
+        if (deleted) SqliteConnection(Path).Run("DELETE FROM documents");
+
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), money);
+        Quit();
+        Disk.reset();
+        EXPECT_FALSE(fs::exists(copy + ".aside"));
+        if (deleted) {
+            for (const std::string& file : Files())
+                EXPECT_THAT(Content(Folder + "/" + file), Not(HasSubstr(secret)));
+        } else {
+            // Still the way back from damage.
+            Overwrite(Path);
+            EXPECT_EQ(Start(), SaveOutcome::Restored);
+            EXPECT_EQ(Money().Value(), 200);
+        }
+    }
+}
+
 TEST_F(SaveFile, AWipeForgetsThePlayerOnlyOnceTheSaveIsErased) {
     PlayTwice();
     Start();

@@ -1,8 +1,6 @@
-#include <optional>
-
-#include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/FlowJourney.h"
+#include "harness/LockedSave.h"
 #include "platform/base/Files.h"
 
 namespace vellmora {
@@ -160,12 +158,7 @@ TEST_F(Wipe, ASaveThatRefusesToBeErasedKeepsTheGameAsItWasAndSaysSo) {
 }
 
 TEST_F(Wipe, ARunThatCannotSaveRefusesToEraseAndChangesNothing) {
-    const std::string path = Data::Path();
-    Kill();
-    std::optional<FileLock> otherGame(std::in_place, path + ".lock");
-    Start();
-    Tap("SaveNotice/Ok");
-    PlayFirstRunTutorial(*this);
+    auto otherCopy = RestartBesideAnotherCopy(*this);
     LocalServices& services = Services();
     OpenOptions();
     Tap("Options/SignIn");
@@ -191,7 +184,7 @@ TEST_F(Wipe, ARunThatCannotSaveRefusesToEraseAndChangesNothing) {
     }
 
     Kill();
-    otherGame.reset();
+    otherCopy.reset();
     Start();
     EXPECT_FALSE(IsVisible("SaveNotice"));
     EXPECT_FALSE(IsVisible("Terms"));

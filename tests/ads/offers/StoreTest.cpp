@@ -1,15 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
 #include "core/fsm/Fsm.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/purchases/PurchaseState.h"
-#include "harness/TutorialPlay.h"
+#include "harness/LockedSave.h"
 #include "platform/engine/Time.h"
 
 namespace vellmora {
@@ -183,12 +181,7 @@ TEST_F(Purchase, AKillBeforeTheStoreHearsOfTheDeliveryDeliversNothingMore) {
 
 TEST_F(Purchase, ARunThatCannotSaveSellsNothing) {
     Start(WithoutOffers());
-    const std::string path = Data::Path();
-    Kill();
-    std::optional<FileLock> otherGame(std::in_place, path + ".lock");
-    Start();
-    Tap("SaveNotice/Ok");
-    PlayFirstRunTutorial(*this);
+    auto otherCopy = RestartBesideAnotherCopy(*this);
     ExpectMainScreen();
     const std::int64_t crystals = Crystals();
 
@@ -201,7 +194,7 @@ TEST_F(Purchase, ARunThatCannotSaveSellsNothing) {
     EXPECT_EQ(Crystals(), crystals);
 
     Kill();
-    otherGame.reset();
+    otherCopy.reset();
     Start();
     EXPECT_EQ(Crystals(), 0);
     EXPECT_FALSE(TheData().FirstInappPurchased.Value());

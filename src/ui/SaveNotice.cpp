@@ -4,6 +4,7 @@
 #include "core/data/OpenSave.h"
 #include "core/gamedata/Localize.h"
 #include "flow/wipe/StartGame.h"
+#include "platform/base/Log.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Text.h"
 #include "ui/Clicks.h"
@@ -17,14 +18,17 @@ SaveNotice::SaveNotice(Widgets widgets) : _description(widgets.Description) {
 void SaveNotice::Start() {
     // A save that opened wrongly says more than the refused wipe that came before.
     const bool wipeRefused = std::exchange(*StartGame::WipeRefused, false);
+    const char* told = nullptr;
     switch (Context::Current().HowTheSaveOpened()) {
-        case SaveOutcome::Fine:
-            if (!wipeRefused) return Owner().Destroy();
-            return _description.SetValue(Localize("save.wipe_refused"));
-        case SaveOutcome::Restored: return _description.SetValue(Localize("save.restored"));
-        case SaveOutcome::StartedAnew: return _description.SetValue(Localize("save.anew"));
-        case SaveOutcome::Unavailable: return _description.SetValue(Localize("save.unavailable"));
+        case SaveOutcome::Fine: told = wipeRefused ? "save.wipe_refused" : nullptr; break;
+        case SaveOutcome::Restored: told = "save.restored"; break;
+        case SaveOutcome::StartedAnew: told = "save.anew"; break;
+        case SaveOutcome::Unavailable: told = "save.unavailable"; break;
     }
+    if (told == nullptr) return Owner().Destroy();
+    // What the player was told about the save belongs in the log beside the failure that led to it.
+    Log::Trace(std::string("The save notice tells ") + told);
+    _description.SetValue(Localize(told));
 }
 
 }  // namespace vellmora

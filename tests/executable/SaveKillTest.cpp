@@ -4,6 +4,7 @@
 
 #include "core/data/Data.h"
 #include "core/gamedata/GameDataReader.h"
+#include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "desktop/storage/SqliteStorage.h"
 #include "desktop/system/FolderResources.h"
@@ -42,6 +43,8 @@ protected:
         game.Signal(SIGKILL);
         game.ExitCode();
     }
+
+    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
 
     double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
 };
@@ -85,6 +88,37 @@ TEST_F(SaveKill, AWipeOfAllDataCutShortIsFinishedAndForgetsThePlayer) {
     EXPECT_EQ(Document("license_accept").find("true"), std::string::npos);
     EXPECT_FALSE(fs::exists(SqliteDatabase::GoodCopyPath(Save())));
     EXPECT_THAT(ReadFile(Home / "vellmora/services/attribution.json").value_or(""), HasSubstr("forgotten"));
+}
+
+TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
+    const std::string before = ReadFile(Save()).value_or("");
+    {
+        // Held as the game holds it, by a program that leaves the folder unlocked.
+        const FileLock held(Save() + ".lock");
+        Process game = Launch();
+        ASSERT_TRUE(Eventually([&] {
+            return game.HasEnded() ||
+                   Log().find("The save notice tells save.unavailable") != std::string::npos;
+        })) << game.Errors();
+        // Quitting saves what a run holds, which must not be this one's.
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+    EXPECT_EQ(ReadFile(Save()).value_or(""), before);
+    for (const char* suffix : {"-wal", "-shm", ".last-good", ".restoring"}) {
+        EXPECT_FALSE(fs::exists(Save() + suffix)) << suffix;
+    }
+
+    const std::size_t logged = Log().size();
+    Process game = Launch();
+    ASSERT_TRUE(
+        Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(Save())); }));
+    EXPECT_FALSE(game.HasEnded()) << game.Errors();
+    EXPECT_GE(Money(), 777);
+    EXPECT_NE(Document("license_accept").find("true"), std::string::npos);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+    EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
 }
 
 }  // namespace

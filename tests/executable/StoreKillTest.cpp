@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "desktop/system/FolderResources.h"
 #include "executable/Executable.h"
 #include "harness/OfferSaves.h"
@@ -26,9 +28,9 @@ protected:
         WithoutOffers().WriteTo(Home / "vellmora", resources.Read("GameData.json").value_or(""), now);
     }
 
-    std::int64_t SavedCrystals() const {
+    std::int64_t SavedCrystals(const std::string& file = "data.db") const {
         const auto rows =
-            SqliteConnection(Home / "vellmora/data.db")
+            SqliteConnection(Home / ("vellmora/" + file))
                 .Run("SELECT body FROM documents WHERE collection = 'ints' AND id = 'Crystals'");
         if (rows.empty()) return 0;
         // A long is kept as text.
@@ -41,6 +43,8 @@ protected:
             ReadFile(Home / "vellmora/services/store.json").value_or("{}"), nullptr, false);
         return state.is_object() ? state.size() : 0;
     }
+
+    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
 
     /// Held for a moment, as a finger is, again and again until the log has the line.
     void PressUntilLogged(const std::string& window, int x, int y, const std::string& line) const {
@@ -92,6 +96,54 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
     }
+}
+
+TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string window = Window();
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
+        ASSERT_TRUE(Eventually([&] {
+            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
+                     "mouseup", "1"});
+            return Eventually([&] { return SavedCrystals() == PackCrystals; }, 300ms);
+        })) << game.Errors();
+        // The copy taken at the start is older than the pack, and the next is a minute of play away.
+        EXPECT_TRUE(Eventually([&] { return SavedCrystals("data.db.last-good") == PackCrystals; }, 5s));
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+    // A document that lost its value, which the checks at the start find.
+    ASSERT_EQ(SqliteConnection(Home / "vellmora/data.db")
+                  .Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId' RETURNING id)")
+                  .size(),
+              1);
+
+    const std::size_t logged = Log().size();
+    Process game = Launch();
+    ASSERT_TRUE(Eventually([&] {
+        return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
+    })) << game.Errors();
+    EXPECT_TRUE(Eventually(
+        [&] { return Log().find("The save notice tells save.restored", logged) != std::string::npos; }, 5s));
+    EXPECT_EQ(SavedCrystals(), PackCrystals);
+    int setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Home / "vellmora")) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with("data.db.damaged-") || name.ends_with("-wal") || name.ends_with("-shm"))
+            continue;
+        ++setAside;
+        EXPECT_EQ(SqliteConnection(entry.path())
+                      .Run("SELECT body FROM documents WHERE id = 'sessionId'")
+                      .at(0)
+                      .at(0),
+                  R"({"_id":"x"})");
+    }
+    EXPECT_EQ(setAside, 1);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
 }
 
 }  // namespace

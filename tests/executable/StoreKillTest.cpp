@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 #include "desktop/system/FolderResources.h"
 #include "executable/Executable.h"
@@ -57,6 +58,22 @@ protected:
                 [&] { return ReadFile(log).value_or("").find(line, logged) != std::string::npos; }, 300ms);
         })) << line;
     }
+
+    /// From the main screen to the cheapest pack's window, in the window's pixels from its top left, above
+    /// the banner: the shop's tab, then the pack's button.
+    void OpenThePacksOffer(const std::string& window) const {
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
+    }
+
+    /// Presses the store's Buy again and again until the condition holds.
+    bool BuyUntil(const std::string& window, const std::function<bool()>& condition) const {
+        return Eventually([&] {
+            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
+                     "mouseup", "1"});
+            return Eventually(condition, 300ms);
+        });
+    }
 };
 
 TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) {
@@ -64,17 +81,11 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
         Process game = Launch();
         ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
         const std::string window = Window();
-        // In the window's pixels, from its top left, above the banner: the shop's tab, the pack's button.
-        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
-        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
+        ASSERT_NO_FATAL_FAILURE(OpenThePacksOffer(window));
         // Every commit fails from now on, as on a full disk.
         SqliteConnection(Home / "vellmora/data.db")
             .Run("CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
-        ASSERT_TRUE(Eventually([&] {
-            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
-                     "mouseup", "1"});
-            return Eventually([&] { return Unfinished() == 1; }, 300ms);
-        })) << game.Errors();
+        ASSERT_TRUE(BuyUntil(window, [&] { return Unfinished() == 1; })) << game.Errors();
         game.Signal(SIGKILL);
         game.ExitCode();
     }
@@ -103,13 +114,8 @@ TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {
         Process game = Launch();
         ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
         const std::string window = Window();
-        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
-        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
-        ASSERT_TRUE(Eventually([&] {
-            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
-                     "mouseup", "1"});
-            return Eventually([&] { return SavedCrystals() == PackCrystals; }, 300ms);
-        })) << game.Errors();
+        ASSERT_NO_FATAL_FAILURE(OpenThePacksOffer(window));
+        ASSERT_TRUE(BuyUntil(window, [&] { return SavedCrystals() == PackCrystals; })) << game.Errors();
         // The copy taken at the start is older than the pack, and the next is a minute of play away.
         EXPECT_TRUE(Eventually([&] { return SavedCrystals("data.db.last-good") == PackCrystals; }, 5s));
         game.Signal(SIGKILL);

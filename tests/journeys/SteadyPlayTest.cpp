@@ -85,18 +85,28 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
+/// The game writes its last good copy on a thread of its own, so a draft may be renamed away between being
+/// listed and being measured: a file gone by then is not counted.
 void MeasureFolder(const std::string& folder, Census& census) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string name = entry.path().filename();
+    std::error_code failed;
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, failed);
+         !failed && entry != std::filesystem::recursive_directory_iterator(); entry.increment(failed)) {
+        const bool regular = entry->is_regular_file(failed);
+        const std::uintmax_t bytes = regular ? entry->file_size(failed) : 0;
+        if (!regular || failed) {
+            failed.clear();
+            continue;
+        }
+        const std::string name = entry->path().filename();
         const bool rolls =
             name.ends_with(".jsonl") || name.ends_with(".jsonl.1") || name.starts_with("vellmora.log");
         if (rolls) {
-            census.LargestJournalBytes = std::max(census.LargestJournalBytes, entry.file_size());
+            census.LargestJournalBytes = std::max(census.LargestJournalBytes, bytes);
         } else {
-            census.FolderBytes += entry.file_size();
+            census.FolderBytes += bytes;
         }
     }
+    if (failed) throw std::filesystem::filesystem_error("Cannot list the player's folder", folder, failed);
 }
 
 /// Ordinary sessions, one after another: swipes, purchases, boosters, windows, a choice event, and a restart

@@ -22,6 +22,7 @@ void SaveNotice::Start() {
     switch (Context::Current().HowTheSaveOpened()) {
         case SaveOutcome::Fine: told = wipeRefused ? "save.wipe_refused" : nullptr; break;
         case SaveOutcome::Restored: told = "save.restored"; break;
+        case SaveOutcome::Recovered: told = "save.recovered"; break;
         case SaveOutcome::StartedAnew: told = "save.anew"; break;
         case SaveOutcome::Unavailable: told = "save.unavailable"; break;
     }

@@ -31,7 +31,8 @@ TEST_F(GoodCopy, ASaveGoneBesideItsCopyIsRestoredAndToldOf) {
 
     Start();
 
-    EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.restored"));
+    // Nothing damaged is set aside, so the player is not told of one.
+    EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.recovered"));
     EXPECT_EQ(Crystals(), 42);
 }
 

@@ -64,6 +64,11 @@ TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
     ASSERT_TRUE(Eventually(
         [&] { return fs::exists(Save()) && !fs::exists(SqliteStorage::RestoreMarkPath(Save())); }));
     ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+    EXPECT_TRUE(Eventually([&] {
+        return ReadFile(Home / "vellmora/vellmora.log")
+                   .value_or("")
+                   .find("The save notice tells save.recovered") != std::string::npos;
+    }));
 
     EXPECT_GE(Money(), 777);
     game.Signal(SIGTERM);

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "Shoot.h"
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
+#include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/rating/ShowRateUsState.h"
 #include "flow/states/HateAdsState.h"
@@ -88,6 +91,29 @@ const Series WipeRefused("options-wipe-refused", [](Shoot& shoot) {
     shoot.RunUntil([] { return IsVisible("SaveNotice"); });
     shoot.Wait(1);
     shoot.Snap("options-wipe-refused");
+});
+
+/// What a start tells of the save: found missing, found damaged, and held by another program.
+const Series SaveNotices("save-notices", [](Shoot& shoot) {
+    shoot.Start(Save().PastTutorial().Money(5000));
+    const std::string save = Data::Path();
+    const auto snapNotice = [&](const std::string& name) {
+        shoot.RunUntil([] { return IsVisible("SaveNotice"); });
+        shoot.Wait(1);
+        shoot.Snap(name);
+        shoot.Tap("SaveNotice/Ok");
+        shoot.Quit();
+    };
+    shoot.Quit();
+    std::filesystem::remove(save);
+    shoot.Start();
+    snapNotice("save-notice-recovered");
+    SqliteConnection(save).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
+    shoot.Start();
+    snapNotice("save-notice-restored");
+    const FileLock otherCopy(save + ".lock");
+    shoot.Start();
+    snapNotice("save-notice-unavailable");
 });
 
 const Series Dialogs("dialogs", [](Shoot& shoot) {

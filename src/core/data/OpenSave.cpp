@@ -24,9 +24,10 @@ std::unique_ptr<Data> Load(Storage& storage, const std::string& path, const Gd& 
     }
 }
 
-SaveOutcome OutcomeOf(std::optional<bool> restored) {
+SaveOutcome OutcomeOf(std::optional<bool> restored, bool wasMissing) {
     if (!restored) return SaveOutcome::Fine;
-    return *restored ? SaveOutcome::Restored : SaveOutcome::StartedAnew;
+    if (!*restored) return SaveOutcome::StartedAnew;
+    return wasMissing ? SaveOutcome::Recovered : SaveOutcome::Restored;
 }
 
 }  // namespace
@@ -38,12 +39,14 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, Dat
     try {
         const Storage::Unfinished unfinished = storage.Resume(path, now);
         std::optional<bool> restored = unfinished.Restored;
+        bool wasMissing = unfinished.WasMissing;
         // The save, then the copy, then a new file.
         for (int attempt = 0; attempt < 3; ++attempt) {
             if (auto data = Load(storage, path, gd, now)) {
-                return {std::move(data), OutcomeOf(restored), unfinished.ForgetThePlayer};
+                return {std::move(data), OutcomeOf(restored, wasMissing), unfinished.ForgetThePlayer};
             }
             restored = storage.SetAside(path, now);
+            wasMissing = false;
         }
     } catch (const SaveUnavailable& problem) {
         Log::Failure("The save " + path + " is out of reach, so this run is not saved: " + problem.what());

@@ -13,6 +13,8 @@ enum class SaveOutcome {
     Fine,
     /// It was damaged and is set aside; the last good copy took its place.
     Restored,
+    /// It was missing, and the last good copy took its place.
+    Recovered,
     /// It was damaged and is set aside, and there was no good copy.
     StartedAnew,
     /// It is locked or out of reach, and untouched. This run starts from nothing and is not saved.

@@ -35,6 +35,12 @@ bool HoldsDocuments(const std::string& path) {
     }
 }
 
+/// Whether the restore's mark says that a file stood in the save's place when the restore began.
+bool FoundAFile(const std::string& plan) {
+    const std::size_t end = plan.find('\n');
+    return end != std::string::npos && plan.substr(end + 1) == "file";
+}
+
 }  // namespace
 
 SqliteStorage::~SqliteStorage() {
@@ -68,10 +74,9 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now) {
 }
 
 bool SqliteStorage::FinishSetAside(const std::string& path, const std::string& plan) {
-    const std::size_t end = plan.find('\n');
-    const std::string aside = plan.substr(0, end);
+    const std::string aside = plan.substr(0, plan.find('\n'));
     // Without it, the file in its place once the mark is found is the copy, already restored.
-    const bool hadFile = end != std::string::npos && plan.substr(end + 1) == "file";
+    const bool hadFile = FoundAFile(plan);
     // The logs hold the file's latest progress, and must not be replayed into the file that takes its place.
     for (const char* suffix : Suffixes) {
         if (*suffix == '\0' && !hadFile) continue;
@@ -94,10 +99,12 @@ Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now)
     SettleOlderWipe(path);
     if (const auto plan = ReadFile(RestoreMarkPath(path))) {
         unfinished.Restored = FinishSetAside(path, *plan);
+        unfinished.WasMissing = !FoundAFile(*plan);
     } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path))) {
         // Gone, by a kill between the two renames of an older game or by hand: never a first start.
         Log::Failure("The save " + path + " is missing beside its last good copy");
         unfinished.Restored = SetAside(path, now);
+        unfinished.WasMissing = true;
     }
     return unfinished;
 }

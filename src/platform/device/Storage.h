@@ -81,6 +81,8 @@ public:
         /// None, or a file set aside: whether the last good copy is in its place. A missing file beside a
         /// copy counts as one set aside.
         std::optional<bool> Restored;
+        /// The file was found missing rather than damaged, so nothing of it need have been set aside.
+        bool WasMissing = false;
         /// A wipe was finished, and the player had asked for the online services to forget them as well.
         bool ForgetThePlayer = false;
     };

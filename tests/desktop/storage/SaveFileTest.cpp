@@ -362,32 +362,43 @@ TEST_F(SaveFile, AKillAtAnyMomentOfARestoreEndsInTheCopyAndTheNotice) {
     const std::string mark = SqliteStorage::RestoreMarkPath(Path);
     const std::string copy = SqliteDatabase::GoodCopyPath(Path);
     const auto rename = [](const std::string& from, const std::string& to) { fs::rename(from, to); };
-    // Each leaves the files as a kill at that moment does; the logs hold the damage.
-    const std::pair<const char*, Action> moments[] = {
-        {"marked", [&] { WriteFileAtomically(mark, Aside + "\nfile"); }},
-        {"save renamed",
+    // Each leaves the files as a kill at that moment does; the logs hold the damage. A save found missing,
+    // as a kill between the two renames of an older game left it, is told of as missing.
+    struct Moment {
+        const char* Name;
+        SaveOutcome Told;
+        Action Kill;
+    };
+    const Moment moments[] = {
+        {"marked", SaveOutcome::Restored, [&] { WriteFileAtomically(mark, Aside + "\nfile"); }},
+        {"save renamed", SaveOutcome::Restored,
          [&] {
              WriteFileAtomically(mark, Aside + "\nfile");
              rename(Path, Aside);
          }},
-        {"log renamed",
+        {"log renamed", SaveOutcome::Restored,
          [&] {
              WriteFileAtomically(mark, Aside + "\nfile");
              rename(Path, Aside);
              rename(Path + "-wal", Aside + "-wal");
          }},
-        {"copy in place",
+        {"copy in place", SaveOutcome::Restored,
          [&] {
              WriteFileAtomically(mark, Aside + "\nfile");
              for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
              rename(copy, Path);
          }},
-        {"save gone, unmarked",
+        {"save gone, unmarked", SaveOutcome::Recovered,
          [&] {
              for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
          }},
+        {"save gone, marked", SaveOutcome::Recovered,
+         [&] {
+             for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
+             WriteFileAtomically(mark, Aside + "-2\nnone");
+         }},
     };
-    for (const auto& [name, kill] : moments) {
+    for (const auto& [name, told, kill] : moments) {
         SCOPED_TRACE(name);
         PlayTwice();
         Start();
@@ -398,7 +409,7 @@ TEST_F(SaveFile, AKillAtAnyMomentOfARestoreEndsInTheCopyAndTheNotice) {
         ASSERT_TRUE(fs::exists(Path + "-wal"));
         kill();
 
-        EXPECT_EQ(Start(), SaveOutcome::Restored);
+        EXPECT_EQ(Start(), told);
 
         // The copy that the damaged run took as it opened.
         EXPECT_EQ(Money().Value(), 200);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/data/Data.h"
 #include "core/gamedata/GameDataReader.h"
@@ -16,6 +18,7 @@ namespace vellmora {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 /// The game started, killed where it stood, and started again, with its files changed in between as a kill
@@ -47,6 +50,15 @@ protected:
     std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
 
     double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
+
+    /// Held for a moment, as a finger is, again and again until the condition holds.
+    void PressUntil(const std::string& window, int x, int y, const std::function<bool()>& condition) const {
+        ASSERT_TRUE(Eventually([&] {
+            Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1",
+                     "sleep", "0.08", "mouseup", "1"});
+            return Eventually(condition, 300ms);
+        }));
+    }
 };
 
 TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
@@ -75,6 +87,42 @@ TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
     EXPECT_EQ(game.ExitCode(), 0);
     // The copy that the run took of the restored save.
     EXPECT_TRUE(fs::exists(SqliteDatabase::GoodCopyPath(Save())));
+}
+
+TEST_F(SaveKill, ALevelBoughtAMinuteAgoComesBackWithTheCopyThatReplacesADamagedSave) {
+    const std::string copy = SqliteDatabase::GoodCopyPath(Save());
+    const auto oilLevel = [](const std::string& file) {
+        const auto rows = SqliteConnection(file).Run("SELECT body FROM documents WHERE id = 'Su_0'");
+        return rows.empty() ? 0 : nlohmann::json::parse(rows[0][0]).at("Value").get<int>();
+    };
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        ASSERT_TRUE(Eventually([&] { return fs::exists(copy); }));
+        const std::string window = Window();
+        // In the window's pixels from its top left, with no banner, since the game is offline: the safe's
+        // tab, then its first row, which the 777 pay for.
+        ASSERT_NO_FATAL_FAILURE(PressUntil(
+            window, 204, 910, [&] { return Log().find("goto ShowMenuState") != std::string::npos; }));
+        ASSERT_NO_FATAL_FAILURE(PressUntil(window, 270, 474, [&] { return oilLevel(Save()) >= 1; }));
+        ASSERT_EQ(oilLevel(copy), 0);
+        // A level is no purchase in the store, so only a minute of play brings it into the copy.
+        EXPECT_TRUE(Eventually([&] { return oilLevel(copy) >= 1; }, 90s));
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+    // A document that lost its value, which the checks at the start find.
+    SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
+
+    const std::size_t logged = Log().size();
+    Process game = Launch();
+    ASSERT_TRUE(Eventually([&] {
+        return game.HasEnded() ||
+               Log().find("The save notice tells save.restored", logged) != std::string::npos;
+    })) << game.Errors();
+    EXPECT_GE(oilLevel(Save()), 1);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
 }
 
 TEST_F(SaveKill, AWipeOfAllDataCutShortIsFinishedAndForgetsThePlayer) {

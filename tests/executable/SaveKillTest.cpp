@@ -44,8 +44,6 @@ protected:
         game.ExitCode();
     }
 
-    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
-
     double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
 };
 

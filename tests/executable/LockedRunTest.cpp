@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -16,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 
 /// A run beside a program that holds the save, which plays a new game in memory and keeps nothing of it.
 class LockedRun : public Executable {

@@ -1,6 +1,7 @@
 #include "ui/InfoView.h"
 
 #include "core/data/Const.h"
+#include "platform/base/Log.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Object.h"
@@ -15,6 +16,8 @@ void InfoView::Awake() {
 }
 
 void InfoView::Show(std::string message) {
+    // What the player was told, beside what led to it.
+    Log::Trace("The toast tells " + message);
     _widgets.InfoText.SetValue(std::move(message));
     Owner().SetActive(true);
     _widgets.Animator.SetTrigger(Const::AnimatorTriggerClick);

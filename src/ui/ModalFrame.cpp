@@ -4,6 +4,7 @@
 #include "core/GameContext.h"
 #include "core/fsm/Fsm.h"
 #include "core/input/Events.h"
+#include "platform/base/Log.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
 #include "ui/Tint.h"
@@ -41,7 +42,14 @@ void ModalFrame::BeginOpen(const Action& dismiss) {
 
 Routine ModalFrame::Open(const Action& dismiss) {
     BeginOpen(dismiss);
-    return Pause(_style.OpenWait + (_style.TintFirst ? Tint::SettleSeconds : 0));
+    return Settle(_style.OpenWait + (_style.TintFirst ? Tint::SettleSeconds : 0));
+}
+
+Routine ModalFrame::Settle(float seconds) {
+    co_await WaitSeconds(seconds);
+    // Until now a touch may still land on the overlay, which dismisses the window: a press that went astray
+    // shows in the log against this line.
+    if (_open) Log::Trace("The window " + _window.Name + " is open");
 }
 
 void ModalFrame::ListenToBackKey(const Action& dismiss) {

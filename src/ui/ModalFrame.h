@@ -51,6 +51,8 @@ public:
     Object& Window() const { return _window; }
 
 private:
+    Routine Settle(float seconds);
+
     Object& _window;
     ModalStyle _style;
     bool _open = false;

@@ -12,7 +12,10 @@
 namespace vellmora {
 
 SaveNotice::SaveNotice(Widgets widgets) : _description(widgets.Description) {
-    OnClickWithSound(widgets.Ok, [this] { Owner().Destroy(); });
+    OnClickWithSound(widgets.Ok, [this] {
+        Log::Trace("The save notice is closed");
+        Owner().Destroy();
+    });
 }
 
 void SaveNotice::Start() {

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/fsm/Fsm.h"
+#include "platform/base/Log.h"
 #include "platform/engine/widgets/Text.h"
 #include "ui/Clicks.h"
 #include "ui/Tint.h"
@@ -16,6 +17,7 @@ SimplePopupWindow::SimplePopupWindow(Widgets widgets)
 Routine SimplePopupWindow::Show(std::string header, std::string description, std::string button,
                                 Action callback, StatePtr newState) {
     _widgets.Header.SetValue(std::move(header));
+    Log::Trace("The popup tells " + description);
     _widgets.Description.SetValue(std::move(description));
     _widgets.ButtonText.SetValue(std::move(button));
     _callback = std::move(callback);

@@ -29,13 +29,14 @@ public:
         _from = Traces.size();
     }
 
-    /// The game's own lines since the mark, without those that echo what the services were told.
+    /// The game's own lines since the mark, without those that echo what the services were told or tell of a
+    /// window's opening.
     std::vector<std::string> Story() const {
         std::vector<std::string> story;
         std::copy_if(Traces.begin() + static_cast<std::ptrdiff_t>(_from), Traces.end(),
                      std::back_inserter(story), [](const std::string& line) {
                          return !line.starts_with("Analytics: ") && !line.starts_with("Attribution: ") &&
-                                !line.starts_with("App suite: ");
+                                !line.starts_with("App suite: ") && !line.starts_with("The window ");
                      });
         return story;
     }

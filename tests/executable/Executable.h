@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 #include "desktop/storage/SqliteConnection.h"
 #include "executable/Process.h"
@@ -57,6 +58,83 @@ protected:
         return rows.empty() ? "" : rows[0][0];
     }
 
+    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
+
+    /// Held for a moment, as a finger is, in the window's pixels from its top left.
+    void Press(const std::string& window, int x, int y) const {
+        Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1",
+                 "sleep", "0.08", "mouseup", "1"});
+    }
+
+    /// Again and again until the log has the line. With `settled`, then until the log has that line too: a
+    /// window that is still opening would take the next press for a touch on its overlay, which dismisses it.
+    void PressUntilLogged(const std::string& window, int x, int y, const std::string& line,
+                          const std::string& settled = "") const {
+        using namespace std::chrono_literals;
+        const std::size_t logged = Log().size();
+        ASSERT_TRUE(Eventually([&] {
+            Press(window, x, y);
+            return Eventually([&] { return Log().find(line, logged) != std::string::npos; }, 1s);
+        })) << line
+            << "\n"
+            << Log().substr(logged);
+        if (settled.empty()) return;
+        ASSERT_TRUE(Eventually([&] { return Log().find(settled, logged) != std::string::npos; }))
+            << settled << "\n"
+            << Log().substr(logged);
+    }
+
+    /// A flick up the banknote stack, a frame or so for each step of the finger.
+    void Swipe(const std::string& window) const {
+        Process::Words flick{"mousemove", "--window", window, "270", "624", "mousedown", "1"};
+        for (const char* y : {"528", "432", "336"}) {
+            flick.insert(flick.end(), {"sleep", "0.04", "mousemove", "--window", window, "270", y});
+        }
+        flick.insert(flick.end(), {"sleep", "0.04", "mouseup", "1"});
+        Xdotool(std::move(flick));
+    }
+
+    /// Does what each wait of the first-run tutorial that the log tells of asks for, from the log's length
+    /// `from` until the tutorial hands over to the main screen. A press is repeated only while the log tells
+    /// of nothing newer, so one that the game took is never taken twice.
+    void PlayTheFirstRunTutorial(const std::string& window, std::size_t from) const {
+        using namespace std::chrono_literals;
+        // Where each target of the arrow stands while the tutorial runs.
+        static const std::map<std::string, std::pair<int, int>, std::less<>> targets{
+            {"Bars/Dock/BottomBar/Business", {72, 910}},
+            {"Bars/Dock/BottomBar/Safe", {204, 910}},
+            {"Bars/Dock/BottomBar/Buildings", {336, 910}},
+            {"Bars/Dock/BottomBar/Shop", {468, 910}},
+            {"MenuLayer/Menu/Body/View/Content/Items/Row0/Button", {436, 474}},
+            {"MenuLayer/Menu/Body/View/Content/Items/Cells/booster_jackpot", {89, 481}},
+            {"Hud/Boosters/Jackpot", {52, 211}},
+        };
+        const auto deadline = std::chrono::steady_clock::now() + 240s;
+        while (Log().find("goto GameState", from) == std::string::npos) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << Log().substr(from);
+            const auto [said, told] = LastTutorialLine(from);
+            const auto answered = [&, before = told] { return LastTutorialLine(from).second != before; };
+            if (said == "The terms wait for an answer") {
+                Press(window, 270, 752);
+            } else if (said.starts_with("The line ") && said.ends_with(" waits for a tap")) {
+                // Any touch closes a line; this one lands on the banknotes, which a touch alone leaves be.
+                Press(window, 270, 624);
+            } else if (said.starts_with("The tutorial waits for swipes")) {
+                Swipe(window);
+                continue;
+            } else if (said.starts_with("The arrow points at ")) {
+                const auto target =
+                    targets.find(said.substr(std::string_view("The arrow points at ").size()));
+                ASSERT_NE(target, targets.end()) << said;
+                Press(window, target->second.first, target->second.second);
+            } else if (said == "The booster window waits for a choice") {
+                // Its button for the takings without a video.
+                Press(window, 147, 667);
+            }
+            Eventually(answered, 2s);
+        }
+    }
+
     std::map<std::string, std::filesystem::file_time_type> PlayerFiles() const {
         std::map<std::string, std::filesystem::file_time_type> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Home / "vellmora")) {
@@ -69,6 +147,25 @@ protected:
     std::string Display;
 
 private:
+    /// The last line that the tutorial's windows, lines and arrow logged, and how many they have logged.
+    std::pair<std::string, std::size_t> LastTutorialLine(std::size_t from) const {
+        static constexpr std::string_view tellers[] = {"The terms ", "The line ", "The tutorial ",
+                                                       "The arrow ", "The booster window "};
+        const std::string log = Log();
+        std::pair<std::string, std::size_t> last;
+        for (std::size_t start = from, end = 0; (end = log.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const std::string_view line = std::string_view(log).substr(start, end - start);
+            for (const std::string_view teller : tellers) {
+                if (const std::size_t at = line.find(teller); at != std::string_view::npos) {
+                    last = {std::string(line.substr(at)), last.second + 1};
+                    break;
+                }
+            }
+        }
+        return last;
+    }
+
     Process _server{
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"},
         {"PATH=/usr/bin:/bin"}};

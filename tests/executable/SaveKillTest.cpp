@@ -47,8 +47,6 @@ protected:
         game.ExitCode();
     }
 
-    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
-
     double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
 
     /// Held for a moment, as a finger is, again and again until the condition holds.

@@ -45,20 +45,6 @@ protected:
         return state.is_object() ? state.size() : 0;
     }
 
-    std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }
-
-    /// Held for a moment, as a finger is, again and again until the log has the line.
-    void PressUntilLogged(const std::string& window, int x, int y, const std::string& line) const {
-        const std::string log = Home / "vellmora/vellmora.log";
-        const std::size_t logged = ReadFile(log).value_or("").size();
-        ASSERT_TRUE(Eventually([&] {
-            Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1",
-                     "sleep", "0.08", "mouseup", "1"});
-            return Eventually(
-                [&] { return ReadFile(log).value_or("").find(line, logged) != std::string::npos; }, 300ms);
-        })) << line;
-    }
-
     /// From the main screen to the cheapest pack's window, in the window's pixels from its top left, above
     /// the banner: the shop's tab, then the pack's button.
     void OpenThePacksOffer(const std::string& window) const {
@@ -69,8 +55,7 @@ protected:
     /// Presses the store's Buy again and again until the condition holds.
     bool BuyUntil(const std::string& window, const std::function<bool()>& condition) const {
         return Eventually([&] {
-            Xdotool({"mousemove", "--window", window, "376", "620", "mousedown", "1", "sleep", "0.08",
-                     "mouseup", "1"});
+            Press(window, 376, 620);
             return Eventually(condition, 300ms);
         });
     }

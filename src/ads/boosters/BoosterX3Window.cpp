@@ -8,6 +8,7 @@
 #include "core/gamedata/Localize.h"
 #include "core/input/Events.h"
 #include "flow/startup/BootstrapState.h"
+#include "platform/base/Log.h"
 #include "platform/engine/routines/Wait.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
@@ -67,6 +68,7 @@ Routine BoosterX3Window::ButtonDeferredShow() {
     Tween::Fade(x1, 1, RevealSeconds);
     co_await WaitSeconds(RevealSeconds);
     _ui.GetX1.Interactable = true;
+    Log::Trace("The booster window waits for a choice");
 }
 
 void BoosterX3Window::TakeX1() {
@@ -117,6 +119,7 @@ void BoosterX3Window::SetPopupShown(bool shown) {
 
 void BoosterX3Window::Hide() {
     if (!_frame.IsOpen()) return;
+    Log::Trace("The booster window is closed");
     _reveal.Stop();
     _request.Cancel();
     TheCoroutines().Execute(Close());

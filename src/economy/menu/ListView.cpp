@@ -19,6 +19,7 @@
 #include "economy/stage/MoneyVisuals.h"
 #include "economy/states/ShowMenuState.h"
 #include "flow/startup/BootstrapState.h"
+#include "platform/base/Log.h"
 #include "platform/engine/tweens/Tween.h"
 #include "platform/engine/widgets/Image.h"
 #include "platform/engine/widgets/Text.h"
@@ -98,7 +99,10 @@ Routine ListView::Show(ItemInfoTypes type, bool defaultPos, std::string offsetEl
     SlideIn();
     isShowed.SetValue(true);
     co_await WaitSeconds(OpeningSeconds);
-    if (isShowed.Value()) EnableStage(false);
+    if (!isShowed.Value()) co_return;
+    EnableStage(false);
+    // As a window's opening is: a touch before now may land on a row that is still sliding.
+    Log::Trace("The list is open");
 }
 
 Routine ListView::Hide(Action action) {

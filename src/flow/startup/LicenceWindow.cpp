@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/routines/Waits.h"
+#include "platform/base/Log.h"
 #include "platform/device/Devices.h"
 #include "platform/device/Settings.h"
 #include "platform/device/System.h"
@@ -29,8 +30,10 @@ LicenceWindow::LicenceWindow(Widgets widgets)
 
 Routine LicenceWindow::Show() {
     co_await _frame.Open();
+    Log::Trace("The terms wait for an answer");
     _frame.Collector += DispExt::ListenClicks(_widgets.ShowRulesBtn, OpenPrivacyStatement);
     co_await WaitButton(_widgets.AgreeBtn);
+    Log::Trace("The terms are accepted");
     Accept();
     co_await _frame.CloseAndWait();
 }

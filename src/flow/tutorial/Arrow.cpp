@@ -1,5 +1,6 @@
 #include "flow/tutorial/Arrow.h"
 
+#include "platform/base/Log.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
 
@@ -15,6 +16,8 @@ constexpr float Rotations[] = {0, 180, -90, 90};
 
 void Arrow::SetAtButton(Object& target, Orientation placement, float paddingX, float paddingY,
                         float distance) {
+    // A tutorial that waits on a press that never comes shows in the log where it stood.
+    Log::Trace("The arrow points at " + target.Path());
     _target = Weak<Object>(&target);
     Owner().SetActive(true);
     LateUpdate();
@@ -28,6 +31,7 @@ void Arrow::SetAtButton(Object& target, Orientation placement, float paddingX, f
 }
 
 void Arrow::Hide() {
+    if (_target && Owner().IsActive()) Log::Trace("The arrow is gone");
     Tween::Kill(_pointer);
     Owner().SetActive(false);
 }

@@ -4,6 +4,7 @@
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
 #include "flow/QuitController.h"
+#include "platform/base/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Object.h"
@@ -32,6 +33,7 @@ Routine Dialogue::Say(std::vector<std::string> keys) {
     for (const std::string& key : keys) {
         co_await Show(key);
         co_await WaitUiEvent(TheEvents().OnEvent, ClosesLine);
+        Log::Trace("The line " + key + " is closed");
     }
     co_await Hide();
 }
@@ -46,6 +48,7 @@ Routine Dialogue::Show(std::string key) {
     co_await WaitSeconds(ReadingSeconds);
     while (TheEvents().TimeWithoutTap.Value() < RestingSeconds) co_await NextFrame();
     _widgets.TapHint.SetActive(true);
+    Log::Trace("The line " + key + " waits for a tap");
 }
 
 Routine Dialogue::Hide() {

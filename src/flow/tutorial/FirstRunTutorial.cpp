@@ -12,6 +12,7 @@
 #include "flow/tutorial/Arrow.h"
 #include "flow/tutorial/Dialogue.h"
 #include "flow/tutorial/HandView.h"
+#include "platform/base/Log.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Image.h"
 #include "services/analytics/Loco.h"
@@ -155,10 +156,14 @@ Routine FirstRunTutorial::TeachJackpot() {
 }
 
 Routine FirstRunTutorial::MakeMoney(double count) {
+    // Each wait of the tutorial and its end are logged, so that a stuck tutorial shows where it stood.
+    const std::string sum = std::to_string(static_cast<int>(count)) + " money";
+    Log::Trace("The tutorial waits for swipes up to " + sum);
     SetEventsFilter(SwipeReminder(count));
     ConnectionCollector holds;
     holds += TheData().MoneyActive.Affect();
     while (TheData().Money.Value() < count) co_await NextFrame();
+    Log::Trace("The tutorial has its " + sum);
 }
 
 Routine FirstRunTutorial::BuyItem(Purchase purchase) {

@@ -1,0 +1,176 @@
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+
+#include "desktop/storage/FileLock.h"
+#include "desktop/storage/SqliteDatabase.h"
+#include "desktop/system/FolderResources.h"
+#include "executable/Executable.h"
+#include "harness/OfferSaves.h"
+
+namespace vellmora {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// A run beside a program that holds the save, which plays a new game in memory and keeps nothing of it.
+class LockedRun : public Executable {
+protected:
+    static constexpr double Fortune = 777;
+
+    void SetUp() override {
+        Executable::SetUp();
+        // The store needs the internet, which sends nothing anywhere but the time query.
+        WriteSettings(R"("TimeServers": ["127.0.0.1"])");
+        using namespace std::chrono;
+        const auto now = DateTime::FromUnixMilliseconds(
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+        const FolderResources resources(FolderResources::BesideExecutable());
+        WithoutOffers().Money(Fortune).WriteTo(Home / "vellmora",
+                                               resources.Read("GameData.json").value_or(""), now);
+        _before = ReadFile(SavePath()).value_or("");
+        ASSERT_FALSE(_before.empty());
+    }
+
+    static std::string Opened(const std::string& window) { return "The window " + window + " is open"; }
+
+    std::string SavePath() const { return Home / "vellmora/data.db"; }
+
+    /// Through the notice that nothing will be saved and the tutorial of a new game, to the main screen.
+    void PlayToTheMainScreen(Process& game, std::string& window) const {
+        ASSERT_TRUE(Eventually([&] {
+            return game.HasEnded() ||
+                   Log().find("The save notice tells save.unavailable") != std::string::npos;
+        })) << game.Errors();
+        window = Window();
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 270, 635, "The save notice is closed"));
+        ASSERT_NO_FATAL_FAILURE(PlayTheFirstRunTutorial(window, 0));
+    }
+
+    /// Killed, so that nothing of the run is written on the way out, and started again with the save free.
+    void KillAndStartFree(Process& game) {
+        game.Signal(SIGKILL);
+        game.ExitCode();
+        EXPECT_EQ(ReadFile(SavePath()).value_or(""), _before);
+        _holder.reset();
+    }
+
+    double SavedMoney() const {
+        const std::string money = Document("money");
+        return std::stod(money.substr(money.find("Value") + 7));
+    }
+
+    std::int64_t SavedCrystals() const {
+        const auto rows =
+            SqliteConnection(SavePath())
+                .Run("SELECT body FROM documents WHERE collection = 'ints' AND id = 'Crystals'");
+        if (rows.empty()) return 0;
+        // A long is kept as text.
+        return std::stoll(nlohmann::json::parse(rows[0][0]).at("Value").at("$numberLong").get<std::string>());
+    }
+
+    /// The store's payments that the game has not finished.
+    std::size_t Payments() const {
+        const auto state = nlohmann::json::parse(Service("store"), nullptr, false);
+        return state.is_object() ? state.size() : 0;
+    }
+
+    std::string Service(const std::string& name) const {
+        return ReadFile(Home / ("vellmora/services/" + name + ".json")).value_or("");
+    }
+
+    std::unique_ptr<FileLock> _holder;
+    std::string _before;
+};
+
+TEST_F(LockedRun, RefusesToEraseAndTheSaveOpensWholeOnceFreed) {
+    const std::string attribution = Service("attribution");
+    {
+        _holder = std::make_unique<FileLock>(SavePath() + ".lock");
+        Process game = Launch();
+        std::string window;
+        ASSERT_NO_FATAL_FAILURE(PlayToTheMainScreen(game, window));
+
+        const std::string refusal =
+            "The popup tells Your save could not be erased, so nothing was: the game goes on as it was.";
+        // "Start over", confirmed.
+        std::size_t logged = Log().size();
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 502, 56, "goto ShowOptionsState", Opened("Options")));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 270, 568, "goto RemoveProgressState", Opened("WipeConfirm")));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 170, 620, "goto ShowSimplePopupWindow", Opened("Popup")));
+        EXPECT_NE(Log().find(refusal, logged), std::string::npos);
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 270, 595, "goto GameState"));
+
+        // "Delete all data", with the word that confirms it typed.
+        logged = Log().size();
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 502, 56, "goto ShowOptionsState", Opened("Options")));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 270, 642, "goto DeleteAllProgressState", Opened("DeleteAll")));
+        Xdotool({"type", "--window", window, "confirm"});
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 170, 697, "goto ShowSimplePopupWindow", Opened("Popup")));
+        EXPECT_NE(Log().find(refusal, logged), std::string::npos);
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 270, 595, "goto GameState"));
+
+        EXPECT_FALSE(fs::exists(SqliteDatabase::WipeMarkPath(SavePath())));
+        EXPECT_EQ(Service("attribution"), attribution);
+        ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
+    }
+
+    const std::size_t logged = Log().size();
+    Process game = Launch();
+    ASSERT_TRUE(
+        Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(SavePath())); }));
+    EXPECT_FALSE(game.HasEnded()) << game.Errors();
+    EXPECT_GE(SavedMoney(), Fortune);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+    EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
+}
+
+TEST_F(LockedRun, SellsNothing) {
+    {
+        _holder = std::make_unique<FileLock>(SavePath() + ".lock");
+        Process game = Launch();
+        std::string window;
+        ASSERT_NO_FATAL_FAILURE(PlayToTheMainScreen(game, window));
+
+        const std::size_t logged = Log().size();
+        // The shop's tab, above the banner, and the cheapest pack of crystals, below the starter pack that a
+        // new game offers.
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState", "The list is open"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 705, "goto PurchaseState"));
+        EXPECT_TRUE(Eventually(
+            [&] {
+                return Log().find("The toast tells Nothing can be bought: this game is not being saved",
+                                  logged) != std::string::npos;
+            },
+            10s))
+            << Log().substr(logged);
+        EXPECT_EQ(Payments(), 0);
+        ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
+    }
+
+    const std::size_t logged = Log().size();
+    Process game = Launch();
+    ASSERT_TRUE(Eventually([&] {
+        return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
+    })) << game.Errors();
+    // Time for the store to hand over any payment that the game has not finished.
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(SavedCrystals(), 0);
+    EXPECT_EQ(Payments(), 0);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+}
+
+}  // namespace
+
+}  // namespace vellmora

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string_view>
 
@@ -66,17 +67,22 @@ protected:
                  "sleep", "0.08", "mouseup", "1"});
     }
 
+    /// Again and again until the condition holds, a second after a press at the most.
+    bool PressUntil(const std::string& window, int x, int y, const std::function<bool()>& condition) const {
+        using namespace std::chrono_literals;
+        return Eventually([&] {
+            Press(window, x, y);
+            return Eventually(condition, 1s);
+        });
+    }
+
     /// Again and again until the log has the line. With `settled`, then until the log has that line too: a
     /// window that is still opening would take the next press for a touch on its overlay, which dismisses it.
     void PressUntilLogged(const std::string& window, int x, int y, const std::string& line,
                           const std::string& settled = "") const {
-        using namespace std::chrono_literals;
         const std::size_t logged = Log().size();
-        ASSERT_TRUE(Eventually([&] {
-            Press(window, x, y);
-            return Eventually([&] { return Log().find(line, logged) != std::string::npos; }, 1s);
-        })) << line
-            << "\n"
+        ASSERT_TRUE(PressUntil(window, x, y, [&] { return Log().find(line, logged) != std::string::npos; }))
+            << line << "\n"
             << Log().substr(logged);
         if (settled.empty()) return;
         ASSERT_TRUE(Eventually([&] { return Log().find(settled, logged) != std::string::npos; }))

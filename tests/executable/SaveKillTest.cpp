@@ -48,15 +48,6 @@ protected:
     }
 
     double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
-
-    /// Held for a moment, as a finger is, again and again until the condition holds.
-    void PressUntil(const std::string& window, int x, int y, const std::function<bool()>& condition) const {
-        ASSERT_TRUE(Eventually([&] {
-            Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y), "mousedown", "1",
-                     "sleep", "0.08", "mouseup", "1"});
-            return Eventually(condition, 300ms);
-        }));
-    }
 };
 
 TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
@@ -100,9 +91,8 @@ TEST_F(SaveKill, ALevelBoughtAMinuteAgoComesBackWithTheCopyThatReplacesADamagedS
         const std::string window = Window();
         // In the window's pixels from its top left, with no banner, since the game is offline: the safe's
         // tab, then its first row, which the 777 pay for.
-        ASSERT_NO_FATAL_FAILURE(PressUntil(
-            window, 204, 910, [&] { return Log().find("goto ShowMenuState") != std::string::npos; }));
-        ASSERT_NO_FATAL_FAILURE(PressUntil(window, 270, 474, [&] { return oilLevel(Save()) >= 1; }));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 204, 910, "goto ShowMenuState", "The list is open"));
+        ASSERT_TRUE(PressUntil(window, 270, 474, [&] { return oilLevel(Save()) >= 1; }));
         ASSERT_EQ(oilLevel(copy), 0);
         // A level is no purchase in the store, so only a minute of play brings it into the copy.
         EXPECT_TRUE(Eventually([&] { return oilLevel(copy) >= 1; }, 90s));

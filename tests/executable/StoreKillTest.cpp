@@ -54,10 +54,7 @@ protected:
 
     /// Presses the store's Buy again and again until the condition holds.
     bool BuyUntil(const std::string& window, const std::function<bool()>& condition) const {
-        return Eventually([&] {
-            Press(window, 376, 620);
-            return Eventually(condition, 300ms);
-        });
+        return PressUntil(window, 376, 620, condition);
     }
 };
 

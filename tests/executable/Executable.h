@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string_view>
 
 #include "desktop/storage/SqliteConnection.h"
 #include "executable/Process.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Strings.h"
 
 namespace vellmora {
@@ -19,6 +21,13 @@ protected:
         ASSERT_TRUE(Eventually([this] { return _server.Output().ends_with('\n'); })) << _server.Errors();
         Display = "DISPLAY=:" + std::string(Trim(_server.Output()));
         WriteSettings(R"("Internet": "offline")");
+    }
+
+    /// As the game reads the clock.
+    static DateTime Now() {
+        using namespace std::chrono;
+        return DateTime::FromUnixMilliseconds(
+            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
     }
 
     /// A stray click must not open a browser.
@@ -57,6 +66,11 @@ protected:
         const auto rows =
             SqliteConnection(Home / "vellmora/data.db").Run("SELECT body FROM documents WHERE id = ?", {id});
         return rows.empty() ? "" : rows[0][0];
+    }
+
+    double SavedMoney() const {
+        const std::string money = Document("money");
+        return std::stod(money.substr(money.find("Value") + 7));
     }
 
     std::string Log() const { return ReadFile(Home / "vellmora/vellmora.log").value_or(""); }

@@ -1,12 +1,9 @@
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
 
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteDatabase.h"
-#include "desktop/system/FolderResources.h"
-#include "executable/Executable.h"
+#include "executable/StoreRun.h"
 #include "harness/OfferSaves.h"
 
 namespace vellmora {
@@ -17,20 +14,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 /// A run beside a program that holds the save, which plays a new game in memory and keeps nothing of it.
-class LockedRun : public Executable {
+class LockedRun : public StoreRun {
 protected:
     static constexpr double Fortune = 777;
 
     void SetUp() override {
-        Executable::SetUp();
-        // The store needs the internet, which sends nothing anywhere but the time query.
-        WriteSettings(R"("TimeServers": ["127.0.0.1"])");
-        using namespace std::chrono;
-        const auto now = DateTime::FromUnixMilliseconds(
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-        const FolderResources resources(FolderResources::BesideExecutable());
-        WithoutOffers().Money(Fortune).WriteTo(Home / "vellmora",
-                                               resources.Read("GameData.json").value_or(""), now);
+        StoreRun::SetUp();
+        WriteSave(WithoutOffers().Money(Fortune));
         _before = ReadFile(SavePath()).value_or("");
         ASSERT_FALSE(_before.empty());
     }
@@ -56,26 +46,6 @@ protected:
         game.ExitCode();
         EXPECT_EQ(ReadFile(SavePath()).value_or(""), _before);
         _holder.reset();
-    }
-
-    double SavedMoney() const {
-        const std::string money = Document("money");
-        return std::stod(money.substr(money.find("Value") + 7));
-    }
-
-    std::int64_t SavedCrystals() const {
-        const auto rows =
-            SqliteConnection(SavePath())
-                .Run("SELECT body FROM documents WHERE collection = 'ints' AND id = 'Crystals'");
-        if (rows.empty()) return 0;
-        // A long is kept as text.
-        return std::stoll(nlohmann::json::parse(rows[0][0]).at("Value").at("$numberLong").get<std::string>());
-    }
-
-    /// The store's payments that the game has not finished.
-    std::size_t Payments() const {
-        const auto state = nlohmann::json::parse(Service("store"), nullptr, false);
-        return state.is_object() ? state.size() : 0;
     }
 
     std::string Service(const std::string& name) const {
@@ -154,7 +124,7 @@ TEST_F(LockedRun, SellsNothing) {
             },
             10s))
             << Log().substr(logged);
-        EXPECT_EQ(Payments(), 0);
+        EXPECT_EQ(UnfinishedPayments(), 0);
         ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
     }
 
@@ -166,7 +136,7 @@ TEST_F(LockedRun, SellsNothing) {
     // Time for the store to hand over any payment that the game has not finished.
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(SavedCrystals(), 0);
-    EXPECT_EQ(Payments(), 0);
+    EXPECT_EQ(UnfinishedPayments(), 0);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
 }

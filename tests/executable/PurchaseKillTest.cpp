@@ -20,12 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 using enum ItemInfoTypes;
 
-DateTime Now() {
-    using namespace std::chrono;
-    return DateTime::FromUnixMilliseconds(
-        duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
-
 int FromEnvironment(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return ParseInt(text != nullptr ? text : "").value_or(fallback);

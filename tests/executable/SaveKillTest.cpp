@@ -46,8 +46,6 @@ protected:
         game.Signal(SIGKILL);
         game.ExitCode();
     }
-
-    double Money() const { return std::stod(Document("money").substr(Document("money").find("Value") + 7)); }
 };
 
 TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
@@ -71,7 +69,7 @@ TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
                    .find("The save notice tells save.recovered") != std::string::npos;
     }));
 
-    EXPECT_GE(Money(), 777);
+    EXPECT_GE(SavedMoney(), 777);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
     // The copy that the run took of the restored save.
@@ -155,7 +153,7 @@ TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
     ASSERT_TRUE(
         Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(Save())); }));
     EXPECT_FALSE(game.HasEnded()) << game.Errors();
-    EXPECT_GE(Money(), 777);
+    EXPECT_GE(SavedMoney(), 777);
     EXPECT_NE(Document("license_accept").find("true"), std::string::npos);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);

@@ -1,10 +1,7 @@
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
 
-#include "desktop/system/FolderResources.h"
-#include "executable/Executable.h"
+#include "executable/StoreRun.h"
 #include "harness/OfferSaves.h"
 
 namespace vellmora {
@@ -14,35 +11,13 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The crystals of the cheapest pack, bought in a run whose save stopped working and was then killed.
-class StoreKill : public Executable {
+class StoreKill : public StoreRun {
 protected:
     static constexpr std::int64_t PackCrystals = 80;
 
     void SetUp() override {
-        Executable::SetUp();
-        // The store needs the internet, which sends nothing anywhere but the time query.
-        WriteSettings(R"("TimeServers": ["127.0.0.1"])");
-        using namespace std::chrono;
-        const auto now = DateTime::FromUnixMilliseconds(
-            duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-        const FolderResources resources(FolderResources::BesideExecutable());
-        WithoutOffers().WriteTo(Home / "vellmora", resources.Read("GameData.json").value_or(""), now);
-    }
-
-    std::int64_t SavedCrystals(const std::string& file = "data.db") const {
-        const auto rows =
-            SqliteConnection(Home / ("vellmora/" + file))
-                .Run("SELECT body FROM documents WHERE collection = 'ints' AND id = 'Crystals'");
-        if (rows.empty()) return 0;
-        // A long is kept as text.
-        return std::stoll(nlohmann::json::parse(rows[0][0]).at("Value").at("$numberLong").get<std::string>());
-    }
-
-    /// The store's payments that the game has not finished.
-    std::size_t Unfinished() const {
-        const auto state = nlohmann::json::parse(
-            ReadFile(Home / "vellmora/services/store.json").value_or("{}"), nullptr, false);
-        return state.is_object() ? state.size() : 0;
+        StoreRun::SetUp();
+        WriteSave(WithoutOffers());
     }
 
     /// From the main screen to the cheapest pack's window, in the window's pixels from its top left, above
@@ -67,7 +42,7 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
         // Every commit fails from now on, as on a full disk.
         SqliteConnection(Home / "vellmora/data.db")
             .Run("CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
-        ASSERT_TRUE(BuyUntil(window, [&] { return Unfinished() == 1; })) << game.Errors();
+        ASSERT_TRUE(BuyUntil(window, [&] { return UnfinishedPayments() == 1; })) << game.Errors();
         game.Signal(SIGKILL);
         game.ExitCode();
     }
@@ -84,7 +59,7 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
             return game.HasEnded() ||
                    ReadFile(log).value_or("").find("goto GameState", logged) != std::string::npos;
         })) << game.Errors();
-        EXPECT_TRUE(Eventually([&] { return Unfinished() == 0; }, 10s));
+        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
         EXPECT_EQ(SavedCrystals(), PackCrystals);
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);

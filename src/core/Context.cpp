@@ -1,6 +1,7 @@
 #include "core/Context.h"
 
 #include "ads/AdsController.h"
+#include "core/data/Data.h"
 #include "core/data/OpenSave.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
@@ -12,6 +13,7 @@
 #include "flow/wipe/ForgetPlayer.h"
 #include "platform/base/ProcessStatic.h"
 #include "platform/device/Devices.h"
+#include "platform/device/Storage.h"
 #include "platform/engine/Time.h"
 #include "services/SocialLoginController.h"
 #include "services/analytics/Loco.h"
@@ -69,7 +71,7 @@ Data& Context::OpenData() {
 }
 
 bool Context::SavesTheRun() const {
-    return _saveOutcome != SaveOutcome::Unavailable;
+    return _saveOutcome != SaveOutcome::Unavailable && Data.Db()->Trouble() == SaveTrouble::None;
 }
 
 Context& Context::Build() {

@@ -46,7 +46,8 @@ public:
     PrestigeController& Prestige;
 
     SaveOutcome HowTheSaveOpened() const { return _saveOutcome; }
-    /// False while the save is out of reach: the run plays on in memory, and nothing of it is kept.
+    /// False while the save is out of reach, for the whole run, or while its writes fail: the run plays on
+    /// in memory, and what it does meanwhile is kept only if saving works again.
     bool SavesTheRun() const;
 
     Context(const Context&) = delete;

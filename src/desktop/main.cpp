@@ -23,7 +23,8 @@ void Play() {
 }  // namespace
 
 int main() {
-    // A closed terminal or connection must not end the game before it has saved.
+    // A closed connection must not end the game before it has saved. The window takes the signals that ask
+    // the game to end, a closed terminal's among them, as a quit.
     std::signal(SIGPIPE, SIG_IGN);
     try {
         Play();

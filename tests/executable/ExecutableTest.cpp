@@ -37,6 +37,15 @@ TEST_F(Executable, AClickAcceptsTheTermsAndASignalEndsTheGameSaved) {
     }
 }
 
+TEST_F(Executable, AClosedTerminalEndsTheGameSaved) {
+    Process game = Launch();
+    ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+    const std::string playedBefore = Document("loco_span");
+    game.Signal(SIGHUP);
+    EXPECT_EQ(game.ExitCode(), 0);
+    EXPECT_NE(Document("loco_span"), playedBefore);
+}
+
 TEST_F(Executable, MinimisedItRestsAndASecondCopyTouchesNothing) {
     Process game = Launch();
     ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();

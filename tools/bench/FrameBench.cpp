@@ -13,6 +13,7 @@
 #include "core/gamedata/EventsBindInfo.h"
 #include "events/EventProgress.h"
 #include "harness/EventPlay.h"
+#include "harness/MeteredDisk.h"
 #include "harness/Player.h"
 #include "harness/Sight.h"
 #include "platform/device/DrawList.h"
@@ -229,6 +230,28 @@ void MeasureGoodCopy(Figures& figures) {
                               Median(copying.Milliseconds), Median(plain.Milliseconds)));
 }
 
+/// What a minute of the idle main screen writes to the save and its log, which wears the disk: a phone flags
+/// an app that writes much.
+void MeasureSaveWrites(Figures& figures) {
+    constexpr double Minute = 60;
+    constexpr double MostKilobytesPerMinute = 4 * Minute;
+    Player player;
+    MeteredDisk disk(player.System.Folder);
+    Begin(player);
+    disk.ResetCounts();
+    player.Wait(Minute);
+    const auto kilobytes = [&disk](const char* file) {
+        return static_cast<double>(disk.BytesWritten(file)) / 1024;
+    };
+    figures.Heading("The save during a minute of the idle main screen");
+    figures.AtMost("written to the save and its log", kilobytes("data.db") + kilobytes("data.db-wal"),
+                   MostKilobytesPerMinute, "KB",
+                   fmt::format("{} commits; {:.0f} KB to the log, {:.0f} KB to the file; the last good copy "
+                               "besides, {:.0f} KB",
+                               disk.Commits(), kilobytes("data.db-wal"), kilobytes("data.db"),
+                               kilobytes("data.db.last-good.new")));
+}
+
 void MeasureEvents(Figures& figures) {
     // One event of each scene; several events may share one.
     std::vector<int> ids;
@@ -275,6 +298,7 @@ void MeasureEvents(Figures& figures) {
 void MeasureFrames(Figures& figures) {
     MeasureMainScreen(figures);
     MeasureGoodCopy(figures);
+    MeasureSaveWrites(figures);
     MeasureEvents(figures);
 }
 

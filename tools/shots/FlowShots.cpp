@@ -8,6 +8,7 @@
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/rating/ShowRateUsState.h"
 #include "flow/states/HateAdsState.h"
+#include "harness/MeteredDisk.h"
 #include "harness/TutorialPlay.h"
 
 namespace vellmora {
@@ -114,6 +115,25 @@ const Series SaveNotices("save-notices", [](Shoot& shoot) {
     const FileLock otherCopy(save + ".lock");
     shoot.Start();
     snapNotice("save-notice-unavailable");
+});
+
+/// What the player is told when saving stops during play: a full disk, and one that fails to write.
+const Series SaveTroubleNotices("save-trouble", [](Shoot& shoot) {
+    MeteredDisk disk(shoot.System.Folder);
+    shoot.Start(Save().PastTutorial().Money(5000));
+    shoot.Wait(0.5);
+    for (const auto& [fault, name] : {std::pair{MeteredDisk::Fault::Full, "save-trouble-full"},
+                                      std::pair{MeteredDisk::Fault::Failing, "save-trouble-error"}}) {
+        disk.Breaks = fault;
+        TheData().Money.ForceSetSave();
+        shoot.RunUntil([] { return IsVisible("SaveTroubleNotice"); });
+        shoot.Wait(1);
+        shoot.Snap(name);
+        shoot.Tap("SaveTroubleNotice/Ok");
+        disk.Breaks = MeteredDisk::Fault::None;
+        TheData().Money.ForceSetSave();
+        shoot.Wait(0.5);
+    }
 });
 
 const Series Dialogs("dialogs", [](Shoot& shoot) {

@@ -15,6 +15,7 @@ public:
     std::vector<std::string> Collections() const override;
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     bool IsCommitted() const override { return false; }
+    SaveTrouble Trouble() const override { return SaveTrouble::None; }
 
     void KeepGoodCopy(const DocumentCheck& /*check*/) override {}
     bool Wipe(bool /*forgetThePlayer*/) override {

@@ -49,6 +49,15 @@ std::vector<SqliteConnection::Row> SqliteConnection::Run(const char* sql,
     return rows;
 }
 
+SaveTrouble SqliteConnection::TroubleOfLastFailure() const {
+    switch (sqlite3_errcode(_handle.get())) {
+        case SQLITE_FULL: return SaveTrouble::DiskFull;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return SaveTrouble::Locked;
+        default: return SaveTrouble::DiskFailing;
+    }
+}
+
 void SqliteConnection::RollBack() noexcept {
     if (sqlite3_get_autocommit(_handle.get()) == 0) {
         sqlite3_exec(_handle.get(), "ROLLBACK", nullptr, nullptr, nullptr);

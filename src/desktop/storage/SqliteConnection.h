@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/Storage.h"
+
 struct sqlite3;
 
 namespace vellmora {
@@ -20,6 +22,10 @@ public:
 
     /// Runs one statement and gives its rows as texts.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+
+    /// What the statement that failed last met: a disk without room, another program's lock, or a failing
+    /// disk. Ask before the next statement.
+    SaveTrouble TroubleOfLastFailure() const;
 
     /// Ends the open transaction, if there is one.
     void RollBack() noexcept;

@@ -1,6 +1,7 @@
 #include "desktop/storage/SqliteDatabase.h"
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "platform/base/Files.h"
@@ -22,6 +23,10 @@ SqliteDatabase::SqliteDatabase(std::string path)
     // whole file.
     _connection->Run("PRAGMA journal_mode = WAL");
     _connection->Run("PRAGMA synchronous = NORMAL");
+    // The log is moved into the file long before it could fill a nearly full disk, and kept from growing
+    // past its bound by a burst of writes.
+    _connection->Run(("PRAGMA wal_autocheckpoint = " + std::to_string(CheckpointPages)).c_str());
+    _connection->Run(("PRAGMA journal_size_limit = " + std::to_string(MostLogBytes)).c_str());
 }
 
 void SqliteDatabase::ReadDocuments(bool isNewFile) {
@@ -67,11 +72,12 @@ void SqliteDatabase::WriteDue() {
         }
         _connection->Run("COMMIT");
         _due.clear();
-        if (std::exchange(_failing, false)) Log::Trace("Saving works again");
+        if (std::exchange(_trouble, SaveTrouble::None) != SaveTrouble::None) Log::Trace("Saving works again");
     } catch (const std::runtime_error& problem) {
+        const SaveTrouble trouble = _connection->TroubleOfLastFailure();
         _connection->RollBack();
         _commitsUntilRetry = CommitsBetweenRetries;
-        if (!std::exchange(_failing, true))
+        if (std::exchange(_trouble, trouble) == SaveTrouble::None)
             Log::Failure("Cannot write the save " + _path + ": " + problem.what());
     }
 }

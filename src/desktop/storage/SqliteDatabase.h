@@ -16,6 +16,9 @@ class SqliteDatabase final : public MemoryDatabase {
 public:
     /// After a failed commit, this many calls of `Commit` pass before the next try, unless more is written.
     static constexpr int CommitsBetweenRetries = 300;
+    /// The log holds at most about this much: it is moved into the file once it holds `CheckpointPages`.
+    static constexpr std::int64_t MostLogBytes = 1 << 20;
+    static constexpr int CheckpointPages = 200;
 
     static std::string GoodCopyPath(const std::string& path) { return GoodCopy::PathOf(path); }
     /// Stands beside a save while it is being wiped, and after that until the player is forgotten.
@@ -26,6 +29,7 @@ public:
 
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     bool IsCommitted() const override { return IsOpen() && _due.empty(); }
+    SaveTrouble Trouble() const override { return _trouble; }
     void KeepGoodCopy(const DocumentCheck& check) override;
     bool Wipe(bool forgetThePlayer) override;
     void Close() override;
@@ -51,7 +55,7 @@ private:
     DocumentCheck _copyCheck;
     GoodCopy _copy{_path};
     int _commitsUntilRetry = 0;
-    bool _failing = false;
+    SaveTrouble _trouble = SaveTrouble::None;
 };
 
 }  // namespace vellmora

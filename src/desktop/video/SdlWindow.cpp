@@ -21,8 +21,9 @@ constexpr int DecorationHeight = 64;
 
 std::atomic<bool> quitSignalled = false;
 
+/// A closed terminal ends the game as a quit does, saved.
 void HandleQuitSignals(void (*handler)(int)) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, handler);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, handler);
 }
 
 int WidthFor(int height) {

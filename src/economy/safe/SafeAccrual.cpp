@@ -51,10 +51,14 @@ void SafeAccrual::Pass() {
         // still on at the return would otherwise double the whole gap as well, and pay its time twice over.
         if (DoubleProfitTime > 0) terms.SpeedPerSecond /= data.DoubleProfitRatio.Value();
         TheCoroutines().Execute(CheckWithInet(now, from, terms));
+        // At once, since the credit for the gap is written at once as well.
+        data.SafeMoneyTime.SaveWithCheck(now);
     } else {
         Credit(elapsed, terms);
+        // With the safe's money, by the save pass: a kill loses both together, and the next start pays for
+        // the time since.
+        data.SafeMoneyTime.SetValue(now);
     }
-    data.SafeMoneyTime.SaveWithCheck(now);
 }
 
 Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {

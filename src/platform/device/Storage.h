@@ -25,6 +25,9 @@ public:
 
 class Database;
 
+/// Why the writes that are due do not reach the file.
+enum class SaveTrouble { None, DiskFull, Locked, DiskFailing };
+
 /// Throws `SaveDamaged` when the document is not one that the game could have written.
 using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,
                                          const std::string& id)>;
@@ -45,6 +48,9 @@ public:
     virtual void Upsert(const std::string& collection, const std::string& id, std::string body) = 0;
     /// Nothing is due: every write so far is in the file. Never so without a file.
     virtual bool IsCommitted() const = 0;
+    /// From a commit that failed until one succeeds. What is due meanwhile stays due and is tried again, so
+    /// nothing of the play in between is lost unless the game is killed.
+    virtual SaveTrouble Trouble() const = 0;
 
     /// Makes what is committed the last good copy, at once or when the next commit has written what is due,
     /// without holding up the frame, once `check` has passed on every document written since the file opened

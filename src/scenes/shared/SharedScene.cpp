@@ -10,6 +10,7 @@
 #include "ui/ControllerBlackScreen.h"
 #include "ui/InfoView.h"
 #include "ui/SaveNotice.h"
+#include "ui/SaveTroubleNotice.h"
 #include "ui/SimplePopupWindow.h"
 #include "ui/Tint.h"
 #include "ui/audio/Sounder.h"
@@ -18,14 +19,30 @@ namespace vellmora {
 
 namespace {
 
-void AddSaveNotice(Object& parent) {
-    Object& notice = AddCover(parent, "SaveNotice", Palette::Night.WithAlpha(0.8f)).Owner();
+struct NoticeParts {
+    Object& Root;
+    Text& Description;
+    Button& Ok;
+};
+
+NoticeParts AddNotice(Object& parent, std::string name) {
+    Object& notice = AddCover(parent, std::move(name), Palette::Night.WithAlpha(0.8f)).Owner();
     Object& panel = AddWindow(notice, "Panel", {900, 860}, "save.title").Root;
     AddImage(panel, "Icon", "ui/warning", {0, 240}, {160, 160});
     Text& description = AddText(panel, "Description", Styles::Body, {0, -30}, {780, 360});
     const ButtonParts ok = AddButton(panel, "Ok", "blue", {0, -310}, {400, 140});
     ok.Label.SetValue("OK");
-    notice.Add<SaveNotice>(SaveNotice::Widgets{description, ok.Button});
+    return {notice, description, ok.Button};
+}
+
+void AddSaveNotices(const MainLayers& layers) {
+    const NoticeParts opened = AddNotice(layers.Overlay, "SaveNotice");
+    opened.Root.Add<SaveNotice>(SaveNotice::Widgets{opened.Description, opened.Ok});
+    const NoticeParts trouble = AddNotice(layers.Overlay, "SaveTroubleNotice");
+    trouble.Root.SetActive(false);
+    // Beside the scene root, which is always on, so that it watches while its notice is hidden.
+    layers.Controllers.Add<SaveTroubleNotice>(
+        SaveTroubleNotice::Widgets{trouble.Root, trouble.Description, trouble.Ok});
 }
 
 }  // namespace
@@ -54,7 +71,7 @@ void BuildMessages(const MainLayers& layers) {
 
 void BuildCovers(const MainLayers& layers) {
     AddCover(layers.Overlay, "BlackScreen", Color::Hex(0)).Owner().Add<ControllerBlackScreen>();
-    AddSaveNotice(layers.Overlay);
+    AddSaveNotices(layers);
     AddSplash(layers.Overlay).Add<ScreenLoader>();
 }
 

@@ -134,6 +134,10 @@ TEST_F(Purchase, APaymentThatTheSaveDidNotKeepIsDeliveredOnceByTheNextRunThatSav
         "CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
     Order("crystals_2");
     Tap("StoreSheet/Buy");
+    // The player is told that nothing is being saved.
+    WaitForVisible("SaveTroubleNotice");
+    Wait(1);
+    Tap("SaveTroubleNotice/Ok");
     ExpectMainScreen();
     EXPECT_EQ(Crystals(), amount);
     EXPECT_EQ(Services().Store.Unfinished().size(), 1U);

@@ -1,0 +1,46 @@
+#include "ads/offers/OfferJourney.h"
+#include "core/data/Data.h"
+#include "core/fsm/Fsm.h"
+#include "core/gamedata/Localize.h"
+#include "flow/purchases/PurchaseState.h"
+#include "harness/MeteredDisk.h"
+#include "harness/Sight.h"
+
+namespace vellmora {
+
+namespace {
+
+class StoreWhileSavingFails : public OfferJourney {
+protected:
+    static void Order(const std::string& name) {
+        TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
+    }
+
+    MeteredDisk Disk{System.Folder};
+};
+
+TEST_F(StoreWhileSavingFails, NothingIsSoldUntilSavingWorksAgain) {
+    Start(WithoutOffers());
+    Disk.Breaks = MeteredDisk::Fault::Full;
+    TheData().Money.ForceSetSave();
+    Frame();
+    WaitForVisible("SaveTroubleNotice");
+    Wait(1);
+    Tap("SaveTroubleNotice/Ok");
+
+    Order("crystals_1");
+    WaitForVisible("Toast/Message");
+    EXPECT_EQ(TextOf("Toast/Message"), Localize("message_purchase_unsaved"));
+    EXPECT_FALSE(IsVisible("StoreSheet"));
+    ExpectMainScreen();
+    EXPECT_EQ(Services().Store.Sales(), 0);
+
+    Disk.Breaks = MeteredDisk::Fault::None;
+    ASSERT_TRUE(RunUntil([] { return TheData().Db()->Trouble() == SaveTrouble::None; }, 25));
+    Order("crystals_1");
+    WaitForVisible("StoreSheet");
+}
+
+}  // namespace
+
+}  // namespace vellmora

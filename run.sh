@@ -5,7 +5,7 @@ cd "$(dirname "$(readlink -f "$0")")"
 
 PACKAGES=(
     clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libnotify-dev libsqlite3-dev sqlite3
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev libnotify-dev libsqlite3-dev sqlite3
     nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev
     libgl1-mesa-dri libgl-dev libegl1 libegl-mesa0
     librsvg2-dev libcairo2-dev libfontconfig-dev libpng-dev libxml2-dev libstb-dev fonts-open-sans

@@ -6,6 +6,7 @@
 
 #include "desktop/FramePacer.h"
 #include "desktop/system/StartupError.h"
+#include "desktop/video/DisplayLoss.h"
 #include "platform/engine/Engine.h"
 
 namespace vellmora {
@@ -47,24 +48,30 @@ Devices DesktopApp::AllDevices() {
             .Settings = _settings};
 }
 
+// The display is asked for input and shown the picture only between frames, where all that the last frame
+// wrote is committed, so that a display found gone there is taken as a quit and the game ends saved.
 void DesktopApp::Run(Engine& engine) {
     FramePacer pacer;
+    const auto quit = [&engine] { engine.PumpInput(); };
     while (!engine.HasQuit()) {
         if (engine.IsMinimised()) {
-            WaitWhileMinimised(engine);
+            WaitWhileMinimised(engine, quit);
             pacer.Restart();
         } else {
-            engine.Frame(pacer.WaitForFrame(engine.TargetFrameRate));
-            if (!engine.IsMinimised()) engine.Draw();
+            const float deltaTime = pacer.WaitForFrame(engine.TargetFrameRate);
+            DisplayLoss::BetweenFrames([this] { _window.Pump(); }, quit);
+            engine.Frame(deltaTime);
+            if (!engine.IsMinimised()) DisplayLoss::BetweenFrames([&engine] { engine.Draw(); }, quit);
         }
     }
 }
 
-void DesktopApp::WaitWhileMinimised(Engine& engine) {
+void DesktopApp::WaitWhileMinimised(Engine& engine, const std::function<void()>& quit) {
     _audio.SetPaused(true);
     while (engine.IsMinimised() && !engine.HasQuit()) {
         _notifier.ShowDue(_clock.Now());
         std::this_thread::sleep_for(MinimisedNap);
+        DisplayLoss::BetweenFrames([this] { _window.Pump(); }, quit);
         engine.PumpInput();
     }
     if (!engine.HasQuit()) _audio.SetPaused(false);

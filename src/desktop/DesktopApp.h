@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "desktop/audio/SdlAudio.h"
@@ -33,7 +34,7 @@ public:
     void Run(Engine& engine);
 
 private:
-    void WaitWhileMinimised(Engine& engine);
+    void WaitWhileMinimised(Engine& engine, const std::function<void()>& quit);
 
     FolderResources _resources;
     // Ahead of everything that writes, so that a second copy of the game touches nothing.

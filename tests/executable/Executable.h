@@ -163,6 +163,9 @@ protected:
         return files;
     }
 
+    /// As a crash of the X server, or the end of the desktop session, takes it.
+    void LoseTheDisplay() { _server.Signal(SIGKILL); }
+
     ScratchFolder Home;
     std::string Display;
 

@@ -37,13 +37,30 @@ TEST_F(Executable, AClickAcceptsTheTermsAndASignalEndsTheGameSaved) {
     }
 }
 
-TEST_F(Executable, AClosedTerminalEndsTheGameSaved) {
-    Process game = Launch();
-    ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
-    const std::string playedBefore = Document("loco_span");
-    game.Signal(SIGHUP);
-    EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_NE(Document("loco_span"), playedBefore);
+/// Ends that come from outside the game's window.
+class Ending : public Executable {
+protected:
+    /// Plays a moment on the main scene, ends the game by `end`, and checks that it ended with `status` and
+    /// saved its play time, which a pause or a quit writes and the autosave does not.
+    void ExpectItEndsSaved(const std::function<void(Process&)>& end, int status) {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string playedBefore = Document("loco_span");
+        std::this_thread::sleep_for(1s);
+        end(game);
+        EXPECT_EQ(game.ExitCode(), status) << game.Errors();
+        EXPECT_NE(Document("loco_span"), playedBefore);
+    }
+};
+
+TEST_F(Ending, AClosedTerminalEndsTheGameSaved) {
+    ExpectItEndsSaved([](Process& game) { game.Signal(SIGHUP); }, 0);
+}
+
+// Not a clean end, so that whatever started the game learns that it did not end as the player asked.
+TEST_F(Ending, ALostDisplayEndsTheGameSavedWithStatus1) {
+    ExpectItEndsSaved([this](Process&) { LoseTheDisplay(); }, 1);
+    EXPECT_THAT(Log(), HasSubstr("The display has gone away. The game saves and ends"));
 }
 
 TEST_F(Executable, MinimisedItRestsAndASecondCopyTouchesNothing) {

@@ -90,12 +90,16 @@ void SdlWindow::ReleaseUnusedPages() {
 }
 
 std::vector<InputEvent> SdlWindow::Poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
         _translator.SetSize(Measure(_window.Handle(), SDL_GetWindowSize), SizeInPixels());
         _translator.Add(event);
     }
-    if (quitSignalled) _translator.Quit();
+    if (quitSignalled || DisplayLoss::IsLost()) _translator.Quit();
     return _translator.Take();
+}
+
+void SdlWindow::Pump() {
+    SDL_PumpEvents();
 }
 
 }  // namespace vellmora

@@ -1,9 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <nlohmann/json.hpp>
-
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
 #include "core/fsm/Fsm.h"
@@ -11,7 +8,7 @@
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/purchases/PurchaseState.h"
 #include "harness/LockedSave.h"
-#include "platform/base/Files.h"
+#include "harness/StoreRecord.h"
 #include "platform/engine/Time.h"
 
 namespace vellmora {
@@ -30,18 +27,6 @@ protected:
         WaitForVisible("StoreSheet/Buy");
         Wait(1);
         TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
-    }
-
-    /// The store can no longer write what it keeps, as when its folder belongs to another user: a draft that
-    /// cannot be made, nor cleared away.
-    void BlockTheStoresFile() const {
-        const std::filesystem::path draft = System.Folder + "/services/store.json.new";
-        std::filesystem::create_directories(draft);
-        WriteFileAtomically(draft / "in the way", "");
-    }
-
-    void UnblockTheStoresFile() const {
-        std::filesystem::remove_all(System.Folder + "/services/store.json.new");
     }
 
     /// The purchase reports that the analytics and the app suite have been sent, in every run so far.
@@ -158,7 +143,7 @@ TEST_F(Purchase, OnlyTheFirstPurchaseIsDated) {
 
 TEST_F(Purchase, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDelivered) {
     Start(WithoutOffers());
-    BlockTheStoresFile();
+    BlockStoreRecord(System.Folder, true);
     Order("crystals_1");
     Tap("StoreSheet/Buy");
     ExpectMainScreen();
@@ -167,7 +152,7 @@ TEST_F(Purchase, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDeliver
     EXPECT_TRUE(Services().Store.Unfinished().empty());
 
     Kill();
-    UnblockTheStoresFile();
+    BlockStoreRecord(System.Folder, false);
     Start();
     Wait(1);
     EXPECT_EQ(Crystals(), 0);
@@ -181,7 +166,7 @@ TEST_F(Purchase, AnOrderThatTheStoreDoesNotFinishStaysNotedAndIsDeliveredAndRepo
     const int amount = Product("crystals_1").Amount;
     Order("crystals_1");
     ConfirmInOneFrame();
-    BlockTheStoresFile();
+    BlockStoreRecord(System.Folder, true);
     Wait(1);
     ASSERT_EQ(Crystals(), amount);
 
@@ -195,7 +180,7 @@ TEST_F(Purchase, AnOrderThatTheStoreDoesNotFinishStaysNotedAndIsDeliveredAndRepo
     }
     // The store takes it once it can, and then the note goes.
     Kill();
-    UnblockTheStoresFile();
+    BlockStoreRecord(System.Folder, false);
     Start();
     Wait(1);
     EXPECT_EQ(Crystals(), amount);
@@ -211,17 +196,11 @@ TEST_F(Purchase, OnlyWhatTheStoreSellsIsDeliveredFromItsUnfinishedOrders) {
     const PurchaseInfo pack = Product("crystals_1");
     Kill();
     // Orders that no Buy of the game placed, as a store's record might hold them.
-    const auto order = [](const std::string& product) {
-        return nlohmann::json{{"product", product}, {"amount", 0.99}, {"currency", "USD"}, {"usd", 0.99}}
-            .dump();
-    };
-    WriteFileAtomically(System.Folder + "/services/store.json",
-                        nlohmann::json{{"cash", order("pallet_forcrystals")},
-                                       {"boost", order("do_mall_forcrystals")},
-                                       {"prestige", order("prestige_forcrystals")},
-                                       {"unknown", order("com.quarnix.vellmora.crystals_9")},
-                                       {"pack", order(pack.Id)}}
-                            .dump());
+    WriteStoreRecord(System.Folder, {{"cash", "pallet_forcrystals"},
+                                     {"boost", "do_mall_forcrystals"},
+                                     {"prestige", "prestige_forcrystals"},
+                                     {"unknown", "com.quarnix.vellmora.crystals_9"},
+                                     {"pack", pack.Id}});
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);

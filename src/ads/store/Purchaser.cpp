@@ -66,24 +66,19 @@ void Keep(Multipliers& multipliers, const std::string& key, int multiplier) {
     multipliers.ForceSetSave();
 }
 
-/// Writes at once when the key was there.
-void Forget(Multipliers& multipliers, const std::string& key) {
-    if (!multipliers.Value().Contains(key)) return;
-    OrderedMap<std::string, std::int64_t> rest;
-    for (const auto& [other, multiplier] : multipliers.Value()) {
-        if (other != key) rest[other] = multiplier;
+/// Keeps the keys that `keep` holds to, and writes at once when that drops any.
+void KeepOnly(Multipliers& multipliers, const std::function<bool(const std::string&)>& keep) {
+    OrderedMap<std::string, std::int64_t> kept;
+    for (const auto& [key, multiplier] : multipliers.Value()) {
+        if (keep(key)) kept[key] = multiplier;
     }
-    multipliers.Edit() = std::move(rest);
+    if (kept.size() == multipliers.Value().size()) return;
+    multipliers.Edit() = std::move(kept);
     multipliers.ForceSetSave();
 }
 
-/// Keeps the keys that `keep` holds to, and writes at once when that drops any.
-void KeepOnly(Multipliers& multipliers, const std::function<bool(const std::string&)>& keep) {
-    std::vector<std::string> dropped;
-    for (const auto& [key, multiplier] : multipliers.Value()) {
-        if (!keep(key)) dropped.push_back(key);
-    }
-    for (const std::string& key : dropped) Forget(multipliers, key);
+void Forget(Multipliers& multipliers, const std::string& key) {
+    KeepOnly(multipliers, [&key](const std::string& other) { return other != key; });
 }
 
 bool IsNoted(const std::string& orderId) {
@@ -164,7 +159,7 @@ void Purchaser::DeliverUnfinished() {
         }
     }
     // Every press of an earlier run has led to an order delivered just now, or to none.
-    KeepOnly(TheData().PressedMultipliers, [](const std::string&) { return false; });
+    KeepOnly(TheData().PressedMultipliers, [](const std::string& /*product*/) { return false; });
 }
 
 void Purchaser::ForgetFinished(const std::vector<StoreReceipt>& unfinished) {
@@ -235,7 +230,8 @@ Routine Purchaser::Settle(StoreReceipt receipt) {
     Multipliers& unreported = TheData().UnreportedOrders;
     if (const std::int64_t* multiplier = unreported.Value().Find(receipt.OrderId)) {
         // Only now, so that a run whose save has failed reports nothing that the next delivers again.
-        Report(*TheGd().FindPurchase(receipt.ProductId), receipt, static_cast<int>(*multiplier));
+        if (const PurchaseInfo* product = TheGd().FindPurchase(receipt.ProductId))
+            Report(*product, receipt, static_cast<int>(*multiplier));
         Forget(unreported, receipt.OrderId);
         while (!TheData().Db()->IsCommitted()) co_await NextFrame();
     }

@@ -81,6 +81,11 @@ void Forget(Multipliers& multipliers, const std::string& key) {
     KeepOnly(multipliers, [&key](const std::string& other) { return other != key; });
 }
 
+/// As kept in the save: anything but what the x3 offer gives counts as no offer.
+int MultiplierOf(const std::int64_t* kept) {
+    return kept != nullptr && *kept == X3CrystalMultiplier ? X3CrystalMultiplier : 1;
+}
+
 bool IsNoted(const std::string& orderId) {
     const std::vector<std::string>& delivered = TheData().DeliveredOrders.Value();
     return std::ranges::find(delivered, orderId) != delivered.end();
@@ -204,9 +209,8 @@ void Purchaser::OnAnswer(const PurchaseInfo& product, const std::optional<StoreR
 
 void Purchaser::DeliverOrder(const PurchaseInfo& product, const StoreReceipt& receipt) {
     Data& data = TheData();
-    const std::int64_t* pressed = data.PressedMultipliers.Value().Find(product.PlatformID());
-    // Without a press, the order was not paid for at what this run's shop shows.
-    _deliveredMultiplier = pressed != nullptr ? static_cast<int>(*pressed) : 1;
+    // An order that no press of this save placed was paid for without an offer that the game knows of.
+    _deliveredMultiplier = MultiplierOf(data.PressedMultipliers.Value().Find(product.PlatformID()));
     Forget(data.PressedMultipliers, product.PlatformID());
     // The order is noted with the product, so that the same commit brings both into the save.
     data.DeliveredOrders.Edit().push_back(receipt.OrderId);
@@ -231,7 +235,7 @@ Routine Purchaser::Settle(StoreReceipt receipt) {
     if (const std::int64_t* multiplier = unreported.Value().Find(receipt.OrderId)) {
         // Only now, so that a run whose save has failed reports nothing that the next delivers again.
         if (const PurchaseInfo* product = TheGd().FindPurchase(receipt.ProductId))
-            Report(*product, receipt, static_cast<int>(*multiplier));
+            Report(*product, receipt, MultiplierOf(multiplier));
         Forget(unreported, receipt.OrderId);
         while (!TheData().Db()->IsCommitted()) co_await NextFrame();
     }

@@ -33,9 +33,11 @@ void LocalState::SetFlag(const std::string& key, bool on) {
     on ? Set(key, "yes") : Remove(key);
 }
 
-void LocalState::Save() {
-    if (_texts == _saved) return;
-    if (WriteFileAtomically(_path, nlohmann::json(_texts).dump(2) + '\n')) _saved = _texts;
+bool LocalState::Save() {
+    if (_texts == _saved) return true;
+    if (!WriteFileAtomically(_path, nlohmann::json(_texts).dump(2) + '\n')) return false;
+    _saved = _texts;
+    return true;
 }
 
 }  // namespace vellmora

@@ -28,8 +28,8 @@ public:
     void Remove(const std::string& key) { _texts.erase(key); }
     void Replace(Texts texts) { _texts = std::move(texts); }
 
-    /// Writes the file when something has changed. After a failure the change stays due.
-    void Save();
+    /// Writes the file when something has changed. False when it could not: the change then stays due.
+    bool Save();
 
 private:
     std::string _path;

@@ -3,6 +3,7 @@
 
 #include "executable/StoreRun.h"
 #include "harness/OfferSaves.h"
+#include "harness/StoreRecord.h"
 
 namespace vellmora {
 
@@ -25,6 +26,16 @@ protected:
     void OpenThePacksOffer(const std::string& window) const {
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
+    }
+
+    /// Until the main screen is up, which a start so soon after the last reaches without a new session: only
+    /// the log tells of it.
+    bool StartsPlaying(Process& game) const {
+        const std::size_t logged = Log().size();
+        return Eventually([&] {
+                   return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
+               }) &&
+               !game.HasEnded();
     }
 
     /// Presses the store's Buy again and again until the condition holds.
@@ -61,6 +72,86 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
         })) << game.Errors();
         EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
         EXPECT_EQ(SavedCrystals(), PackCrystals);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+}
+
+TEST_F(StoreKill, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDelivered) {
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string window = Window();
+        ASSERT_NO_FATAL_FAILURE(OpenThePacksOffer(window));
+        BlockStoreRecord(Home / "vellmora", true);
+        const std::size_t logged = Log().size();
+        // The purchase fails, and the game goes back to the shop.
+        ASSERT_TRUE(BuyUntil(window, [&] {
+            return Log().find("goto ShowMenuState", logged) != std::string::npos;
+        })) << game.Errors();
+        EXPECT_EQ(SavedCrystals(), 0);
+        EXPECT_EQ(UnfinishedPayments(), 0);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+    BlockStoreRecord(Home / "vellmora", false);
+    Process game = Launch();
+    ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+    EXPECT_EQ(SavedCrystals(), 0);
+    EXPECT_EQ(UnfinishedPayments(), 0);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+}
+
+TEST_F(StoreKill, AnOrderThatTheStoreCannotFinishIsDeliveredOnceOverStartsAndStaysNoted) {
+    WriteStoreRecord(Home / "vellmora", {{"order", "com.quarnix.vellmora.crystals_1"}});
+    BlockStoreRecord(Home / "vellmora", true);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+        // The order is delivered before the store is asked to finish it.
+        EXPECT_TRUE(Eventually([&] {
+            return Log().find("The store has not finished the order order", logged) != std::string::npos;
+        })) << Log().substr(logged);
+        EXPECT_EQ(SavedCrystals(), PackCrystals);
+        EXPECT_EQ(UnfinishedPayments(), 1);
+        EXPECT_NE(Document("DeliveredOrders").find("order"), std::string::npos);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+
+    BlockStoreRecord(Home / "vellmora", false);
+    Process game = Launch();
+    ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
+    EXPECT_TRUE(Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }));
+    EXPECT_EQ(SavedCrystals(), PackCrystals);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+}
+
+TEST_F(StoreKill, OnlyWhatTheStoreSellsIsDeliveredFromItsRecord) {
+    WriteStoreRecord(Home / "vellmora", {{"cash", "pallet_forcrystals"},
+                                         {"boost", "do_mall_forcrystals"},
+                                         {"prestige", "prestige_forcrystals"},
+                                         {"pack", "com.quarnix.vellmora.crystals_1"}});
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 3; }, 10s));
+        EXPECT_EQ(SavedCrystals(), PackCrystals);
+        for (const char* product : {"pallet_forcrystals", "do_mall_forcrystals", "prestige_forcrystals"}) {
+            EXPECT_TRUE(Eventually([&] {
+                return Log().find(std::string("holds an order of ") + product, logged) != std::string::npos;
+            })) << product;
+            EXPECT_EQ(Log().find(std::string("Delivering the unfinished order of ") + product, logged),
+                      std::string::npos)
+                << product;
+        }
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
     }

@@ -33,9 +33,13 @@ public:
     Stream<std::string> PurchaseCompleted;
     Stream<std::string> PurchaseFailed;
 
-    /// Fails at once while the store is not ready or busy with another purchase, and in a run that cannot
-    /// save, which could not keep what was paid for.
+    /// Fails at once for a product that the store does not sell, while the store is not ready or busy with
+    /// another purchase, and in a run that cannot save, which could not keep what was paid for.
     void BuyProductID(const std::string& id);
+
+    /// What the crystals of the last order that this run delivered were multiplied by: the offer that ran
+    /// when Buy was pressed.
+    int DeliveredCrystalMultiplier() const { return _deliveredMultiplier; }
 
 private:
     void Start() override;
@@ -44,10 +48,19 @@ private:
     void Connect();
     Routine ConnectLater();
     void OnConnected(const Store::Prices& prices);
-    /// What was paid for and never kept: bought in a run that was killed, or whose save failed.
+    /// What was paid for and never kept: bought in a run that was killed, or whose save failed. Of the
+    /// store's unfinished orders only its own products are delivered.
     void DeliverUnfinished();
+    /// The orders that the store has finished need no note any more.
+    void ForgetFinished(const std::vector<StoreReceipt>& unfinished);
     void OnAnswer(const PurchaseInfo& product, const std::optional<StoreReceipt>& receipt);
-    Routine FinishOnceCommitted(std::string orderId);
+    /// Notes the order with what it gives, at what the shop showed when Buy was pressed.
+    void DeliverOrder(const PurchaseInfo& product, const StoreReceipt& receipt);
+    /// Once the save has committed the delivery: reports the order, if that is still due, then has the store
+    /// finish it. An order stays noted until the store has taken that.
+    Routine Settle(StoreReceipt receipt);
+
+    int _deliveredMultiplier = 1;
 };
 
 }  // namespace vellmora

@@ -169,6 +169,14 @@ public:
     /// The store's orders whose products this save holds, until the store has been told so: a store that
     /// hands one out again after a kill must not have it delivered twice.
     DbValue<std::vector<std::string>> DeliveredOrders{_save, "lists", "DeliveredOrders"};
+    /// By product id, what crystal packs were multiplied by when Buy was pressed, until the store's order
+    /// for it is delivered or the purchase fails: the order gives what the shop showed, whenever it comes.
+    DbValue<OrderedMap<std::string, std::int64_t>> PressedMultipliers{_save, "dbDictionary",
+                                                                      "PressedMultipliers"};
+    /// By order id, what a delivered order's crystals were multiplied by, until its purchase is reported.
+    /// It is reported once its delivery is committed, so never twice by runs that deliver it again.
+    DbValue<OrderedMap<std::string, std::int64_t>> UnreportedOrders{_save, "dbDictionary",
+                                                                    "UnreportedOrders"};
 
     /// The saved form of the two cells below. They hold copies: whoever changes one stores it here as well.
     DbValue<DiscountInfo> Discount{_save, "discounts", "discount"};

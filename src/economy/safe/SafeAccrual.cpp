@@ -45,16 +45,20 @@ void SafeAccrual::Pass() {
     if (now <= from) return;
 
     Terms terms{SafeSpeedPerHour() / Gd::hourToTick, data.TotalSafeCapacity.Value(), IsSafeBoosted()};
+    if (DoubleProfitTime > 0) {
+        // The double profit that ran while the game was closed is paid by its extra seconds, with the first
+        // gap after it however short, and never again. A boost that is still on at the return would
+        // otherwise double that gap as well, and pay its time twice over.
+        terms.SpeedPerSecond /= data.DoubleProfitRatio.Value();
+        terms.ExtraSeconds = std::exchange(DoubleProfitTime, 0.0f);
+    }
     const double elapsed = (now - from).TotalSeconds();
     if (elapsed > MaxTrustedGapSeconds) {
-        // The double profit that ran while the game was closed is paid by its extra seconds. A boost that is
-        // still on at the return would otherwise double the whole gap as well, and pay its time twice over.
-        if (DoubleProfitTime > 0) terms.SpeedPerSecond /= data.DoubleProfitRatio.Value();
         TheCoroutines().Execute(CheckWithInet(now, from, terms));
         // At once, since the credit for the gap is written at once as well.
         data.SafeMoneyTime.SaveWithCheck(now);
     } else {
-        Credit(elapsed, terms);
+        Credit(elapsed + terms.ExtraSeconds, terms);
         // With the safe's money, by the save pass: a kill loses both together, and the next start pays for
         // the time since.
         data.SafeMoneyTime.SetValue(now);
@@ -86,7 +90,7 @@ Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {
 }
 
 void SafeAccrual::CreditAwayTime(double seconds, Terms terms) {
-    Credit(seconds + std::exchange(DoubleProfitTime, 0.0f), terms);
+    Credit(seconds + terms.ExtraSeconds, terms);
     // The time stamp is saved already, so a crash now would lose the whole gap.
     TheData().SafeMoney.ForceSetSave();
 }

@@ -15,8 +15,8 @@ double SafeFill();
 /// device's clock, not at all when it contradicts it, and up to an allowance when there is no network.
 class SafeAccrual {
 public:
-    /// Seconds of double profit that ran while the game was closed. The next away-time credit adds them, and
-    /// pays its gap at the rate without double profit.
+    /// Seconds of double profit that ran while the game was closed. The next pass adds them, and pays its gap
+    /// at the rate without double profit; an away-time credit that pays nothing for the gap drops them too.
     float DoubleProfitTime = 0;
 
     /// Credits the time since the last pass.
@@ -28,6 +28,8 @@ private:
         double SpeedPerSecond = 0;
         double Capacity = 0;
         bool Boosted = false;
+        /// Paid on top of the gap, at the same speed.
+        double ExtraSeconds = 0;
     };
 
     Routine CheckWithInet(DateTime now, DateTime from, Terms terms);

@@ -8,7 +8,6 @@
 #include "economy/logic/Logic.h"
 #include "economy/prestige/PrestigeController.h"
 #include "economy/shop/ShopController.h"
-#include "flow/purchases/ProductChoice.h"
 #include "services/analytics/Loco.h"
 
 namespace vellmora {
@@ -74,8 +73,7 @@ void DeliverPermanentBoost(const PurchaseInfo& product) {
                                std::to_string(count), context.Shop.GetNonConsumableCost(*category, count));
 }
 
-void DeliverCrystals(const PurchaseInfo& product) {
-    const int multiplier = CrystalMultiplier();
+void DeliverCrystals(const PurchaseInfo& product, int multiplier) {
     const bool onSale = multiplier > 1;
     const std::int64_t amount = std::int64_t{product.Amount} * multiplier;
     if (onSale) TheLoco().SalesEvent("X3", "buy");
@@ -87,13 +85,13 @@ void DeliverCrystals(const PurchaseInfo& product) {
 
 }  // namespace
 
-void Deliver(const PurchaseInfo& product) {
+void Deliver(const PurchaseInfo& product, int crystalMultiplier) {
     switch (product.Category) {
         case PurchaseCategory::Starterpack: DeliverStarterPack(product); break;
         case PurchaseCategory::Booster: DeliverBoosters(product); break;
         case PurchaseCategory::Cash: DeliverCash(product); break;
         case PurchaseCategory::NonConsumable: DeliverPermanentBoost(product); break;
-        case PurchaseCategory::Crystals: DeliverCrystals(product); break;
+        case PurchaseCategory::Crystals: DeliverCrystals(product, crystalMultiplier); break;
         case PurchaseCategory::Prestige: Context::Current().Prestige.BuyPrestigeDiscount(true); break;
         case PurchaseCategory::None:
             if (product.Id.ends_with("removeads")) TurnAdsOff();

@@ -121,10 +121,10 @@ void ShopController::BuyForCrystals(const PurchaseInfo& product) {
     if (StatePtr celebration = CelebrationOf(product)) CurrentState().GoTo(std::move(celebration));
 }
 
-void ShopController::HandleInAppPurchase(const std::string& purchaseId) {
+void ShopController::HandleInAppPurchase(const std::string& purchaseId, int crystalMultiplier) {
     const PurchaseInfo* product = TheGd().FindPurchase(purchaseId);
     if (product == nullptr) return;
-    Deliver(*product);
+    Deliver(*product, crystalMultiplier);
     GameContext::Instance->SaveAllData();
     // Paid for once: what the store delivered must survive the damage that a restore undoes.
     GameContext::Instance->KeepGoodCopy();

@@ -14,8 +14,9 @@ public:
     /// pay.
     void HandleInnerShopPurchase(const ItemClick& click);
 
-    /// Gives what the product holds, once it has been paid for, and saves. An unknown id changes nothing.
-    void HandleInAppPurchase(const std::string& purchaseId);
+    /// Gives what the product holds, once it has been paid for, and saves. A crystal pack, which only the
+    /// store sells, gives `crystalMultiplier` times its crystals. An unknown id changes nothing.
+    void HandleInAppPurchase(const std::string& purchaseId, int crystalMultiplier = 1);
 
     /// The crystal price of a category's `level`-th permanent boost; -1 when it has no such product.
     std::int64_t GetNonConsumableCost(ItemInfoTypes type, int level) const;

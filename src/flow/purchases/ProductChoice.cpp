@@ -14,7 +14,7 @@ constexpr std::string_view TopCashPack = "pallet_forcrystals";
 }  // namespace
 
 int CrystalMultiplier() {
-    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? 3 : 1;
+    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
 }
 
 const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier) {

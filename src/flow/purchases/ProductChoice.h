@@ -7,7 +7,10 @@ namespace vellmora {
 class Gd;
 struct PurchaseInfo;
 
-/// What crystal packs are multiplied by: 3 while the x3 offer runs, else 1.
+/// What the x3 offer multiplies crystal packs by.
+constexpr int X3CrystalMultiplier = 3;
+
+/// What crystal packs are multiplied by: `X3CrystalMultiplier` while the x3 offer runs, else 1.
 int CrystalMultiplier();
 
 // Which product answers a shortfall. Each choice is null when the game data has no such product. Every

@@ -1,11 +1,11 @@
 #include "flow/purchases/PurchaseState.h"
 
 #include "ads/store/Checkout.h"
+#include "ads/store/Purchaser.h"
 #include "core/Context.h"
 #include "core/gamedata/Gd.h"
 #include "economy/states/GameState.h"
 #include "economy/states/ShowMenuState.h"
-#include "flow/purchases/ProductChoice.h"
 #include "ui/InappEffectController.h"
 #include "ui/audio/Sounder.h"
 
@@ -19,7 +19,10 @@ Routine Celebrate(const PurchaseInfo& product) {
         Sounder::Play("purchase");
         return InappEffectController::Instance->Show(InappEffectType::Money);
     }
-    const int multiplier = product.Category == PurchaseCategory::Crystals ? CrystalMultiplier() : 1;
+    // As delivered: the offer that ran when Buy was pressed, which may have ended since.
+    const int multiplier = product.Category == PurchaseCategory::Crystals
+                               ? Purchaser::Instance->DeliveredCrystalMultiplier()
+                               : 1;
     Sounder::Play("buy_crystals");
     return InappEffectController::Instance->Show(InappEffectType::Crystal,
                                                  std::to_string(std::int64_t{product.Amount} * multiplier));

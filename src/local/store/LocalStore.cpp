@@ -97,14 +97,17 @@ Price LocalStore::PriceOf(const StoreListing& listing) const {
 
 std::optional<StoreReceipt> LocalStore::Charge(const StoreListing& listing) {
     if (DeclinesPayment || !IsReachable()) return std::nullopt;
-    ++_sales;
     // The list prices are in dollars.
     StoreReceipt receipt{.OrderId = RandomId(OrderIdLength),
                          .ProductId = listing.Id,
                          .Paid = PriceOf(listing),
                          .PaidInUsd = listing.ListPrice.Amount};
     _unfinished.Set(receipt.OrderId, Write(receipt));
-    _unfinished.Save();
+    if (!_unfinished.Save()) {
+        _unfinished.Remove(receipt.OrderId);
+        return std::nullopt;
+    }
+    ++_sales;
     return receipt;
 }
 
@@ -116,9 +119,15 @@ std::vector<StoreReceipt> LocalStore::Unfinished() const {
     return receipts;
 }
 
-void LocalStore::Finish(const std::string& orderId) {
-    _unfinished.Remove(orderId);
-    _unfinished.Save();
+void LocalStore::Finish(const std::string& orderId, std::function<void(bool finished)> answer) {
+    bool finished = IsReachable();
+    if (const auto receipt = _unfinished.Find(orderId); receipt && finished) {
+        _unfinished.Remove(orderId);
+        finished = _unfinished.Save();
+        // What the file still holds is what the next start is handed.
+        if (!finished) _unfinished.Set(orderId, *receipt);
+    }
+    Engine::Current().Post([answer = std::move(answer), finished] { answer(finished); });
 }
 
 }  // namespace vellmora

@@ -10,7 +10,8 @@
 namespace vellmora {
 
 /// Sells every listed product at its list price through the sheet "StoreSheet", and charges nothing. It keeps
-/// the unfinished payments in the player's folder, as a store's server would.
+/// the unfinished payments in the player's folder, as a store's server would: a payment that it cannot
+/// record there is not taken, and an order that it cannot strike from there stays unfinished.
 class LocalStore final : public Store, public Mortal {
 public:
     /// While set, the store cannot be reached, as without internet.
@@ -34,7 +35,7 @@ public:
                     std::function<void(const std::optional<Prices>&)> answer) override;
     void Buy(const std::string& id, std::function<void(const std::optional<StoreReceipt>&)> answer) override;
     std::vector<StoreReceipt> Unfinished() const override;
-    void Finish(const std::string& orderId) override;
+    void Finish(const std::string& orderId, std::function<void(bool finished)> answer) override;
 
 private:
     bool IsReachable() const;

@@ -44,8 +44,9 @@ public:
                      std::function<void(const std::optional<StoreReceipt>&)> answer) = 0;
     /// The payments that are not finished. Known once the store has answered `Initialize` with prices.
     virtual std::vector<StoreReceipt> Unfinished() const = 0;
-    /// The game has kept what the order paid for.
-    virtual void Finish(const std::string& orderId) = 0;
+    /// The game has kept what the order paid for. Answers whether the store took it: one that it did not take
+    /// stays unfinished.
+    virtual void Finish(const std::string& orderId, std::function<void(bool finished)> answer) = 0;
 };
 
 }  // namespace vellmora

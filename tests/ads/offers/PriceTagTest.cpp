@@ -25,6 +25,8 @@ struct PriceTag {
     /// With a store that asks this player for roubles, in English and in Russian.
     const char* InRoubles;
     const char* InRoublesInRussian;
+    /// The store never answers: the game knows only its own list prices.
+    bool StoreUnreachable = false;
 };
 
 void PrintTo(const PriceTag& tag, std::ostream* out) {
@@ -42,6 +44,12 @@ void OpenAddCrystals(OfferJourney& player) {
 
 void OpenSuggest(OfferJourney& /*player*/) {
     TheFsm().CurrentState->GoTo<SuggestInAppState>(1, ButtonClick::Shop, true);
+}
+
+void OpenTheStoresSheet(OfferJourney& player) {
+    player.Tap("BottomBar/Shop");
+    player.Tap("Menu/crystals_1/Button");
+    player.WaitForVisible("StoreSheet");
 }
 
 void WaitForStarterPack(OfferJourney& player) {
@@ -71,7 +79,7 @@ void OpenEventCrystals(OfferJourney& player) {
 }
 
 // The store's answer: 0.99 for the first crystal pack, 1.99 for the starter pack, 2.99 to remove ads; 90
-// times as many roubles.
+// times as many roubles. The game data's list prices are in dollars.
 const PriceTag Windows[] = {
     {"NoAds", WithNoAdsOfferDue, WaitForNoAds, "NoAds/Buy", "2.99USD", "269.1RUB", "269,1RUB"},
     {"NoAdsOldPrice", WithNoAdsOfferDue, WaitForNoAds, "NoAds/OldPrice", "<s color=#f0524d>5.98USD</s>",
@@ -83,6 +91,12 @@ const PriceTag Windows[] = {
     {"ShopCell", WithoutOffers, OpenShop, "Menu/crystals_1/Button", "0.99USD", "89.1RUB", "89,1RUB"},
     {"EventCrystals", BeforeTheFirstEvent, OpenEventCrystals, "EventCrystals/Buy", "0.99USD", "89.1RUB",
      "89,1RUB"},
+    {"AddCrystalsOffline", WithoutOffers, OpenAddCrystals, "AddCrystals/Buy", "0.99USD", "0.99USD", "0,99USD",
+     true},
+    // A spinner until the store answers.
+    {"EventCrystalsOffline", BeforeTheFirstEvent, OpenEventCrystals, "EventCrystals/Buy", "", "", "", true},
+    // The store's own tag, in the system's notation.
+    {"StoreSheet", WithoutOffers, OpenTheStoresSheet, "StoreSheet/Price", "$0.99", "89.10 RUB", "89,10 RUB"},
 };
 
 class PriceTags : public OfferJourney, public testing::WithParamInterface<PriceTag> {
@@ -100,7 +114,10 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(System.Folder))
             std::filesystem::remove_all(entry.path());
         System.Tongue = language;
-        PrepareServices = [currency](LocalServices& services) { services.Store.Currency = currency; };
+        PrepareServices = [currency, unreachable = GetParam().StoreUnreachable](LocalServices& services) {
+            services.Store.Currency = currency;
+            services.Store.Unavailable = unreachable;
+        };
         Start(GetParam().Saved());
         GetParam().Open(*this);
         Wait(1);

@@ -8,6 +8,7 @@
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/purchases/PurchaseState.h"
 #include "harness/LockedSave.h"
+#include "harness/StoreRecord.h"
 #include "platform/engine/Time.h"
 
 namespace vellmora {
@@ -18,6 +19,21 @@ class Purchase : public OfferJourney {
 protected:
     static void Order(const std::string& name) {
         TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
+    }
+
+    /// Presses the store's Buy once its sheet has settled. The frame of the click delivers and commits, and
+    /// the next would settle the order.
+    void ConfirmInOneFrame() {
+        WaitForVisible("StoreSheet/Buy");
+        Wait(1);
+        TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
+    }
+
+    /// The purchase reports that the analytics and the app suite have been sent, in every run so far.
+    std::size_t PurchaseReports() const {
+        const std::size_t events = Services().Analytics.Events.Named("Purchase").size();
+        EXPECT_EQ(Services().AppSuite.Events.Named("RevenuePurchase").size(), events);
+        return events;
     }
 };
 
@@ -125,6 +141,140 @@ TEST_F(Purchase, OnlyTheFirstPurchaseIsDated) {
     EXPECT_EQ(TheData().FirstInappPurchasedDate.Value(), first);
 }
 
+TEST_F(Purchase, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDelivered) {
+    Start(WithoutOffers());
+    BlockStoreRecord(System.Folder, true);
+    Order("crystals_1");
+    Tap("StoreSheet/Buy");
+    ExpectMainScreen();
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_EQ(Services().Store.Sales(), 0);
+    EXPECT_TRUE(Services().Store.Unfinished().empty());
+
+    Kill();
+    BlockStoreRecord(System.Folder, false);
+    Start();
+    Wait(1);
+    EXPECT_EQ(Crystals(), 0);
+    EXPECT_TRUE(Services().Store.Unfinished().empty());
+    EXPECT_FALSE(TheData().FirstInappPurchased.Value());
+    EXPECT_EQ(PurchaseReports(), 0U);
+}
+
+TEST_F(Purchase, AnOrderThatTheStoreDoesNotFinishStaysNotedAndIsDeliveredAndReportedOnce) {
+    Start(WithoutOffers());
+    const int amount = Product("crystals_1").Amount;
+    Order("crystals_1");
+    ConfirmInOneFrame();
+    BlockStoreRecord(System.Folder, true);
+    Wait(1);
+    ASSERT_EQ(Crystals(), amount);
+
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        KillAndRestart();
+        Wait(1);
+        EXPECT_EQ(Crystals(), amount);
+        EXPECT_EQ(Services().Store.Unfinished().size(), 1U);
+        EXPECT_EQ(TheData().DeliveredOrders.Value().size(), 1U);
+    }
+    // The store takes it once it can, and then the note goes.
+    Kill();
+    BlockStoreRecord(System.Folder, false);
+    Start();
+    Wait(1);
+    EXPECT_EQ(Crystals(), amount);
+    EXPECT_TRUE(Services().Store.Unfinished().empty());
+    EXPECT_TRUE(TheData().DeliveredOrders.Value().empty());
+    EXPECT_EQ(PurchaseReports(), 1U);
+}
+
+TEST_F(Purchase, OnlyWhatTheStoreSellsIsDeliveredFromItsUnfinishedOrders) {
+    Start(WithoutOffers());
+    const double money = Money();
+    const double prestige = TheData().PrestigePoints.Value();
+    const PurchaseInfo pack = Product("crystals_1");
+    Kill();
+    // Orders that no Buy of the game placed, as a store's record might hold them.
+    WriteStoreRecord(System.Folder, {{"cash", "pallet_forcrystals"},
+                                     {"boost", "do_mall_forcrystals"},
+                                     {"prestige", "prestige_forcrystals"},
+                                     {"unknown", "com.quarnix.vellmora.crystals_9"},
+                                     {"pack", pack.Id}});
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        Start();
+        Wait(1);
+        EXPECT_EQ(Crystals(), pack.Amount);
+        EXPECT_DOUBLE_EQ(Money(), money);
+        EXPECT_FALSE(TheData().NonConsumableInShop.ContainsKey(ItemInfoTypes::Pu) &&
+                     TheData().NonConsumableInShop[ItemInfoTypes::Pu] > 0);
+        EXPECT_EQ(TheData().PrestigePoints.Value(), prestige);
+        // Left as they are, for whoever looks into them.
+        EXPECT_EQ(Services().Store.Unfinished().size(), 4U);
+        Kill();
+    }
+}
+
+struct OfferAtBuy {
+    DiscountType Pressed;
+    DiscountType Answered;
+    int Multiplier;
+};
+
+void PrintTo(const OfferAtBuy& offer, std::ostream* out) {
+    *out << "offer " << static_cast<int>(offer.Pressed) << " at Buy, " << static_cast<int>(offer.Answered)
+         << " at the store's answer";
+}
+
+class ShownMultiplier : public Purchase, public testing::WithParamInterface<OfferAtBuy> {
+protected:
+    /// Presses Buy under the one offer and has the store answer under the other, which the save keeps.
+    void BuyAcrossTheChange() {
+        Start(WithoutOffers());
+        TheData().DiscountStarterX3.Edit() = {DateTime::Max(), GetParam().Pressed};
+        Order("crystals_2");
+        WaitForVisible("StoreSheet/Buy");
+        TheData().DiscountStarterX3.SetValue({DateTime::Max(), GetParam().Answered});
+        Wait(1);
+    }
+
+    std::int64_t Shown() const { return GetParam().Multiplier * std::int64_t{Product("crystals_2").Amount}; }
+};
+
+TEST_P(ShownMultiplier, IsDeliveredAndCelebratedInTheSameRun) {
+    BuyAcrossTheChange();
+    Tap("StoreSheet/Buy");
+    WaitForVisible("CrystalEffect");
+    EXPECT_EQ(Crystals(), Shown());
+    EXPECT_THAT(TextOf("CrystalEffect/Amount"), testing::StartsWith(fmt::format("+{} ", Shown())));
+    KillAndRestart();
+    EXPECT_EQ(Crystals(), Shown());
+}
+
+TEST_P(ShownMultiplier, IsDeliveredByTheNextStart) {
+    BuyAcrossTheChange();
+    const std::string path = Data::Path();
+    // Every commit fails from the payment on, so that only the store keeps it.
+    SqliteConnection(path).Run(
+        "CREATE TRIGGER full BEFORE INSERT ON documents BEGIN SELECT RAISE(ABORT, 'full'); END");
+    Tap("StoreSheet/Buy");
+    ASSERT_EQ(Services().Store.Unfinished().size(), 1U);
+    Kill();
+    SqliteConnection(path).Run("DROP TRIGGER full");
+    Start();
+    Wait(1);
+    ASSERT_EQ(TheData().DiscountStarterX3.Value().Type, GetParam().Answered);
+    EXPECT_EQ(Crystals(), Shown());
+    EXPECT_TRUE(Services().Store.Unfinished().empty());
+    EXPECT_EQ(PurchaseReports(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ShownMultiplier,
+                         testing::Values(OfferAtBuy{DiscountType::X3, DiscountType::None, 3},
+                                         OfferAtBuy{DiscountType::None, DiscountType::X3, 1}));
+
 TEST_F(Purchase, APaymentThatTheSaveDidNotKeepIsDeliveredOnceByTheNextRunThatSaves) {
     Start(WithoutOffers());
     const int amount = Product("crystals_2").Amount;
@@ -160,6 +310,8 @@ TEST_F(Purchase, APaymentThatTheSaveDidNotKeepIsDeliveredOnceByTheNextRunThatSav
         EXPECT_EQ(Crystals(), amount);
         EXPECT_DOUBLE_EQ(TheData().TotalDonate.Value(), Price::Parse(Product("crystals_2").Price)->Amount);
         EXPECT_TRUE(Services().Store.Unfinished().empty());
+        // Not by the run that could not keep it.
+        EXPECT_EQ(PurchaseReports(), 1U);
         Kill();
     }
 }
@@ -168,19 +320,20 @@ TEST_F(Purchase, AKillBeforeTheStoreHearsOfTheDeliveryDeliversNothingMore) {
     Start(WithoutOffers());
     const int amount = Product("crystals_2").Amount;
     Order("crystals_2");
-    WaitForVisible("StoreSheet/Buy");
-    Wait(1);
-    // The frame of the click delivers and commits, and the next would tell the store.
-    TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
+    ConfirmInOneFrame();
     ASSERT_EQ(Services().Store.Unfinished().size(), 1U);
+    ASSERT_EQ(PurchaseReports(), 0U);
 
     Kill();
     Start();
     Wait(1);
     EXPECT_EQ(Crystals(), amount);
     EXPECT_TRUE(Services().Store.Unfinished().empty());
+    // Due since its delivery, and sent by the run that found it due.
+    EXPECT_EQ(PurchaseReports(), 1U);
     KillAndRestart();
     EXPECT_EQ(Crystals(), amount);
+    EXPECT_EQ(PurchaseReports(), 1U);
 }
 
 TEST_F(Purchase, ARunThatCannotSaveSellsNothing) {

@@ -173,6 +173,35 @@ TEST_F(Income, DoubleProfitThatEndsAboutTheReturnIsPaidToTheSafeOnceAndThenIsOff
     }
 }
 
+TEST_F(Income, DoubleProfitThatRanWhileClosedIsPaidToTheSafeOnceHoweverSoonThePlayerReturns) {
+    // A safe that fills by 1 a second, and by 2 with the boost, which outlasts every row.
+    Begin(Earning().Level(Su, 0, 1).Level(Su, 1, 1));
+    constexpr float Left = 3600;
+    const struct {
+        double Closed;
+        double PausedAfter;
+    } returns[] = {{30, 600}, {30, 0}, {120, 600}};
+    for (const auto& [closed, pausedAfter] : returns) {
+        SCOPED_TRACE(testing::Message() << "closed " << closed << " s, then paused " << pausedAfter << " s");
+        TheData().DoubleProfitRemainTime.SetValue(Left);
+        TheData().DoubleProfitEndTimeStamp.SetValue(Clock.Now().AddSeconds(Left));
+        TheData().SaveAll();
+        const double safe = TheData().SafeMoney.Value();
+        const DateTime saved = Clock.Now();
+        Frame();
+
+        Restart(closed);
+        Wait(6);
+        Pause();
+        PassTime(pausedAfter);
+        Resume();
+        Wait(6);
+        // The boost ran all along, while closed, open and paused alike.
+        const double secondsSince = (Clock.Now() - saved).TotalSeconds();
+        EXPECT_NEAR(TheData().SafeMoney.Value() - safe, 2 * secondsSince, 1);
+    }
+}
+
 }  // namespace
 
 }  // namespace vellmora

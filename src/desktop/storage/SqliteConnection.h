@@ -16,7 +16,13 @@ class SqliteConnection {
 public:
     using Row = std::vector<std::string>;
 
-    explicit SqliteConnection(const std::string& path);
+    enum class Access {
+        ReadWrite,
+        /// Changes nothing in the file, and makes no file beside it.
+        ReadOnly,
+    };
+
+    explicit SqliteConnection(const std::string& path, Access access = Access::ReadWrite);
 
     /// Runs one statement and gives its rows as texts.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});

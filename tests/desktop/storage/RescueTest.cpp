@@ -282,9 +282,9 @@ TEST_F(Rescue, AWipeWaitsForTheCopyBeingWritten) {
     PlayTwice();
     Start();
     Money().SetValue(300);
-    // Held until the wipe has long had the time to remove every copy.
+    // Held before it writes anything, until the wipe has long had the time to remove every copy.
     FileSteps::Watch([](std::string_view step, const std::string& path) {
-        if (step == "rename" && path.ends_with(".last-good.new")) {
+        if (step == "write" && path.ends_with(".last-good.new")) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
     });

@@ -267,6 +267,52 @@ TEST_F(SaveKill, TheMarkOfARestoreWritesNoFileOutsideThroughALink) {
     EXPECT_EQ(SetAside().size(), 1U);
 }
 
+TEST_F(SaveKill, AWipeThatCannotRemoveACopyErasesOnceAndNeverThePlaySince) {
+    const std::string draft = GoodCopy::DraftOf(Save());
+    const std::string mark = SqliteDatabase::WipeMarkPath(Save());
+    // A copy's draft that the game cannot remove.
+    fs::create_directories(draft + "/kept");
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string window = Window();
+        // "Start over", confirmed.
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 502, 56, "goto ShowOptionsState", "The window Options is open"));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 270, 568, "goto RemoveProgressState", "The window WipeConfirm is open"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 170, 620, "The terms wait for an answer"));
+        EXPECT_EQ(Document("money").find("777"), std::string::npos);
+        EXPECT_TRUE(fs::exists(mark));
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+    // What the new game went on to earn.
+    SqliteConnection(Save()).Run(
+        R"(INSERT OR REPLACE INTO documents VALUES('doubles', 'money', '{"_id":"money","Value":5555.0}'))");
+
+    for (int start = 0; start < 2; ++start) {
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        EXPECT_TRUE(Eventually([&] {
+            return game.HasEnded() || Log().find("Cannot remove " + draft, logged) != std::string::npos;
+        })) << game.Errors();
+        // A new game, up to its terms.
+        EXPECT_TRUE(Eventually([&] {
+            return game.HasEnded() || Log().find("The terms wait for an answer", logged) != std::string::npos;
+        }));
+        Close(game);
+        EXPECT_EQ(SavedMoney(), 5555);
+    }
+    EXPECT_TRUE(fs::exists(mark));
+
+    fs::remove_all(draft);
+    Process game = Launch();
+    EXPECT_TRUE(Eventually([&] { return game.HasEnded() || !fs::exists(mark); })) << game.Errors();
+    Close(game);
+    EXPECT_EQ(SavedMoney(), 5555);
+}
+
 }  // namespace
 
 }  // namespace vellmora

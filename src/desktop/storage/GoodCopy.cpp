@@ -39,7 +39,7 @@ void Write(const std::string& save, const GoodCopy::Documents& documents) {
     fs::remove(draft);
     FileSteps::Before("write", draft);
     {
-        SqliteConnection copy(draft);
+        SqliteConnection copy(draft, SqliteConnection::Access::Draft);
         // The draft counts only once it is whole and renamed, so it needs no journal of its own.
         copy.Run("PRAGMA journal_mode = OFF");
         copy.Run("PRAGMA synchronous = OFF");

@@ -16,9 +16,9 @@ constexpr int LockPatienceMilliseconds = 50;
 SqliteConnection::SqliteConnection(const std::string& path, Access access) : _handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const bool reading = access == Access::ReadOnly;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &handle,
-                        reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access == Access::Draft) flags |= SQLITE_OPEN_NOFOLLOW;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     _handle.reset(handle);
     Check(result);
     SetCheckpointOnClose(false);

@@ -20,6 +20,8 @@ public:
         ReadWrite,
         /// Changes nothing in the file, and makes no file beside it.
         ReadOnly,
+        /// A file that the game makes and names itself: a link in its place is not followed.
+        Draft,
     };
 
     explicit SqliteConnection(const std::string& path, Access access = Access::ReadWrite);

@@ -1,8 +1,10 @@
+#include <atomic>
 #include <filesystem>
 
 #include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
+#include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/purchases/PurchaseState.h"
 #include "harness/Journey.h"
@@ -34,6 +36,19 @@ TEST_F(GoodCopy, ASaveGoneBesideItsCopyIsRestoredAndToldOf) {
     // Nothing damaged is set aside, so the player is not told of one.
     EXPECT_EQ(TextOf("SaveNotice/Description"), Gd::Localize("save.recovered"));
     EXPECT_EQ(Crystals(), 42);
+}
+
+TEST_F(GoodCopy, TheCopyIsRefreshedOnceAMinute) {
+    std::atomic<int> copies = 0;
+    FileSteps::Watch([&](std::string_view step, const std::string& path) {
+        if (step == "rename" && path.ends_with(".last-good.new")) ++copies;
+    });
+    Start(Save().PastTutorial());
+    Wait(150);
+    Quit();
+    FileSteps::Watch({});
+    // The start's, and one after each whole minute.
+    EXPECT_EQ(copies, 3);
 }
 
 TEST_F(GoodCopy, ARestoreLosesAtMostTwoMinutesOfPlay) {

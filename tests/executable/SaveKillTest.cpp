@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <thread>
+#include <vector>
 
 #include "core/data/Data.h"
 #include "core/gamedata/GameDataReader.h"
@@ -37,6 +40,42 @@ protected:
     }
 
     std::string Save() const { return Home / "vellmora/data.db"; }
+
+    /// The saves and copies set aside, without their logs.
+    std::vector<std::string> SetAside() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Home / "vellmora")) {
+            const std::string name = entry.path().filename();
+            if (name.find(".damaged-") != std::string::npos && !name.ends_with("-wal") &&
+                !name.ends_with("-shm")) {
+                names.push_back(name);
+            }
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// What the save notice of a start told, once the start has gone on to its first state: empty for
+    /// nothing.
+    std::string Told(Process& game, std::size_t logged) const {
+        EXPECT_TRUE(Eventually([&] {
+            return game.HasEnded() || Log().find("goto ", logged) != std::string::npos;
+        })) << game.Errors();
+        // The notice starts with the main scene, which a state's first frame may come just before.
+        std::this_thread::sleep_for(2s);
+        const std::string log = Log();
+        const std::string_view telling = "The save notice tells ";
+        const std::size_t at = log.find(telling, logged);
+        if (at == std::string::npos) return "";
+        const std::size_t begin = at + telling.size();
+        return log.substr(begin, log.find('\n', begin) - begin);
+    }
+
+    /// Ends a run as the player closes it.
+    static void Close(Process& game) {
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
 
     /// Once the copy that a start takes stands beside the save.
     void StartAndKill() {
@@ -158,6 +197,120 @@ TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
     EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
+}
+
+TEST_F(SaveKill, ASaveThatLoadsOnlyInPartIsRestoredOnceAndTheNextStartTellsNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    // A list of numbers where texts belong, which the check of kinds lets through.
+    SqliteConnection(Save()).Run(
+        R"(INSERT OR REPLACE INTO documents VALUES('lists', 'DeliveredOrders', '{"_id":"x","Value":[1]}'))");
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "save.restored");
+    EXPECT_GE(SavedMoney(), 777);
+    Close(game);
+    const std::vector<std::string> aside = SetAside();
+    EXPECT_EQ(aside.size(), 1U);
+
+    const std::size_t logged = Log().size();
+    Process again = Launch();
+    EXPECT_EQ(Told(again, logged), "");
+    EXPECT_GE(SavedMoney(), 777);
+    Close(again);
+    EXPECT_EQ(SetAside(), aside);
+}
+
+TEST_F(SaveKill, ASaveAndACopyBothEmptyAreKeptAndThePlayerStartsAnew) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    for (const char* log : {"-wal", "-shm"}) fs::remove(Save() + log);
+    fs::resize_file(Save(), 0);
+    fs::resize_file(SqliteDatabase::GoodCopyPath(Save()), 0);
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "save.anew");
+    Close(game);
+
+    const std::vector<std::string> aside = SetAside();
+    ASSERT_EQ(aside.size(), 2U);
+    EXPECT_TRUE(aside[0].starts_with("data.db.damaged-"));
+    EXPECT_TRUE(aside[1].starts_with("data.db.last-good.damaged-"));
+}
+
+TEST_F(SaveKill, AMarkThatIsNotWholeIsRemovedAndTheSaveOpensAsItStands) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    const double saved = SavedMoney();
+    ASSERT_TRUE(WriteFileAtomically(SqliteStorage::RestoreMarkPath(Save()), ""));
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "");
+    EXPECT_GE(SavedMoney(), saved);
+    Close(game);
+    EXPECT_NE(Log().find("is not one that the game writes"), std::string::npos);
+    EXPECT_FALSE(fs::exists(SqliteStorage::RestoreMarkPath(Save())));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+    // Nor into the folder that the game was started from.
+    for (const char* log : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(fs::current_path() / log)) << log;
+}
+
+TEST_F(SaveKill, TheMarkOfARestoreWritesNoFileOutsideThroughALink) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    const std::string outside = Home / "outside";
+    ASSERT_TRUE(WriteFileAtomically(outside, "kept"));
+    fs::create_symlink(outside, SqliteStorage::RestoreMarkPath(Save()) + ".new");
+    SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "save.restored");
+    Close(game);
+
+    EXPECT_EQ(ReadFile(outside), "kept");
+    EXPECT_EQ(SetAside().size(), 1U);
+}
+
+TEST_F(SaveKill, AWipeThatCannotRemoveACopyErasesOnceAndNeverThePlaySince) {
+    const std::string draft = GoodCopy::DraftOf(Save());
+    const std::string mark = SqliteDatabase::WipeMarkPath(Save());
+    // A copy's draft that the game cannot remove.
+    fs::create_directories(draft + "/kept");
+    {
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        const std::string window = Window();
+        // "Start over", confirmed.
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 502, 56, "goto ShowOptionsState", "The window Options is open"));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 270, 568, "goto RemoveProgressState", "The window WipeConfirm is open"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 170, 620, "The terms wait for an answer"));
+        EXPECT_EQ(Document("money").find("777"), std::string::npos);
+        EXPECT_TRUE(fs::exists(mark));
+        game.Signal(SIGKILL);
+        game.ExitCode();
+    }
+    // What the new game went on to earn.
+    SqliteConnection(Save()).Run(
+        R"(INSERT OR REPLACE INTO documents VALUES('doubles', 'money', '{"_id":"money","Value":5555.0}'))");
+
+    for (int start = 0; start < 2; ++start) {
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        EXPECT_TRUE(Eventually([&] {
+            return game.HasEnded() || Log().find("Cannot remove " + draft, logged) != std::string::npos;
+        })) << game.Errors();
+        // A new game, up to its terms.
+        EXPECT_TRUE(Eventually([&] {
+            return game.HasEnded() || Log().find("The terms wait for an answer", logged) != std::string::npos;
+        }));
+        Close(game);
+        EXPECT_EQ(SavedMoney(), 5555);
+    }
+    EXPECT_TRUE(fs::exists(mark));
+
+    fs::remove_all(draft);
+    Process game = Launch();
+    EXPECT_TRUE(Eventually([&] { return game.HasEnded() || !fs::exists(mark); })) << game.Errors();
+    Close(game);
+    EXPECT_EQ(SavedMoney(), 5555);
 }
 
 }  // namespace

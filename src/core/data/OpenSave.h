@@ -15,7 +15,7 @@ enum class SaveOutcome {
     Restored,
     /// It was missing, and the last good copy took its place.
     Recovered,
-    /// It was damaged and is set aside, and there was no good copy.
+    /// It was damaged and is set aside, and there was no copy that loads.
     StartedAnew,
     /// It is locked or out of reach, and untouched. This run starts from nothing and is not saved.
     Unavailable,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "platform/base/Log.h"
 #include "platform/device/Storage.h"
@@ -30,9 +31,15 @@ void Sync(const std::string& path, int flags = O_RDONLY) {
 
 void Write(const std::string& save, const GoodCopy::Documents& documents) {
     const std::string draft = GoodCopy::DraftOf(save);
+    const std::string kept = GoodCopy::PathOf(save);
+    const std::string folder =
+        fs::path(save).parent_path().empty() ? "." : fs::path(save).parent_path().string();
+    // A link in the draft's place goes, and SQLite makes a new file there.
+    FileSteps::Before("remove", draft);
     fs::remove(draft);
+    FileSteps::Before("write", draft);
     {
-        SqliteConnection copy(draft);
+        SqliteConnection copy(draft, SqliteConnection::Access::Draft);
         // The draft counts only once it is whole and renamed, so it needs no journal of its own.
         copy.Run("PRAGMA journal_mode = OFF");
         copy.Run("PRAGMA synchronous = OFF");
@@ -46,9 +53,12 @@ void Write(const std::string& save, const GoodCopy::Documents& documents) {
         }
         copy.Run("COMMIT");
     }
-    Sync(draft);
-    fs::rename(draft, GoodCopy::PathOf(save));
-    Sync(fs::path(save).parent_path().empty() ? "." : fs::path(save).parent_path().string(), O_DIRECTORY);
+    FileSteps::Before("sync", draft);
+    Sync(draft, O_RDONLY | O_NOFOLLOW);
+    FileSteps::Before("rename", draft);
+    fs::rename(draft, kept);
+    FileSteps::Before("sync", folder);
+    Sync(folder, O_DIRECTORY);
 }
 
 }  // namespace

@@ -13,15 +13,18 @@ constexpr int LockPatienceMilliseconds = 50;
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path) : _handle(nullptr, sqlite3_close) {
+SqliteConnection::SqliteConnection(const std::string& path, Access access) : _handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool reading = access == Access::ReadOnly;
+    int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (access == Access::Draft) flags |= SQLITE_OPEN_NOFOLLOW;
+    const int result = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     _handle.reset(handle);
     Check(result);
     SetCheckpointOnClose(false);
     sqlite3_busy_timeout(handle, LockPatienceMilliseconds);
-    if (sqlite3_db_readonly(handle, "main") == 1) throw SaveUnavailable("the file may not be written");
+    if (!reading && sqlite3_db_readonly(handle, "main") == 1)
+        throw SaveUnavailable("the file may not be written");
 }
 
 std::vector<SqliteConnection::Row> SqliteConnection::Run(const char* sql,

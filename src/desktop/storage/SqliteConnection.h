@@ -18,7 +18,15 @@ class SqliteConnection {
 public:
     using Row = std::vector<std::string>;
 
-    explicit SqliteConnection(const std::string& path);
+    enum class Access {
+        ReadWrite,
+        /// Changes nothing in the file, and makes no file beside it.
+        ReadOnly,
+        /// A file that the game makes and names itself: a link in its place is not followed.
+        Draft,
+    };
+
+    explicit SqliteConnection(const std::string& path, Access access = Access::ReadWrite);
 
     /// Runs one statement and gives its rows as texts.
     std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {});

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "desktop/storage/FileSteps.h"
+#include "desktop/storage/SaveMarks.h"
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
 
@@ -11,8 +13,17 @@ namespace vellmora {
 
 namespace fs = std::filesystem;
 
-SqliteDatabase::SqliteDatabase(std::string path)
-    : _path(std::move(path)), _lock(std::in_place, _path + ".lock") {
+namespace {
+
+void CheckIntegrity(SqliteConnection& connection) {
+    const std::string verdict = connection.Run("PRAGMA integrity_check(1)").at(0).at(0);
+    if (verdict != "ok") throw SaveDamaged(verdict);
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(std::string path, std::shared_ptr<FileLock> lock)
+    : _path(std::move(path)), _lock(lock ? std::move(lock) : std::make_shared<FileLock>(_path + ".lock")) {
     std::error_code unknown;
     const fs::file_status file = fs::status(_path, unknown);
     if (fs::is_directory(file)) throw SaveDamaged("it is a folder");
@@ -29,9 +40,19 @@ SqliteDatabase::SqliteDatabase(std::string path)
     _connection->Run(("PRAGMA journal_size_limit = " + std::to_string(MostLogBytes)).c_str());
 }
 
+std::shared_ptr<MemoryDatabase> SqliteDatabase::ReadCopy(const std::string& path) {
+    SqliteConnection copy(path, SqliteConnection::Access::ReadOnly);
+    CheckIntegrity(copy);
+    auto documents = std::make_shared<MemoryDatabase>();
+    for (auto& row : copy.Run("SELECT collection, id, body FROM documents")) {
+        documents->Upsert(row[0], row[1], std::move(row[2]));
+    }
+    if (documents->Collections().empty()) throw SaveDamaged("it holds nothing");
+    return documents;
+}
+
 void SqliteDatabase::ReadDocuments(bool isNewFile) {
-    const std::string verdict = _connection->Run("PRAGMA integrity_check(1)").at(0).at(0);
-    if (verdict != "ok") throw SaveDamaged(verdict);
+    CheckIntegrity(*_connection);
 
     if (_connection->Run("SELECT name FROM sqlite_master").empty()) {
         // SQLite takes a file that was cut to nothing for a new one. The copy shows that it once held more.
@@ -122,35 +143,56 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     _copy.Finish();
     _copyCheck = {};
     const std::string mark = WipeMarkPath(_path);
+    // A start that finishes a wipe finds the mark before it; a refusal puts back what it said.
+    const std::optional<std::string> before = ReadFile(mark);
     // The mark comes first: a kill after it leaves the wipe to the next start, and none before it changes a
     // thing. Beside an emptied file the copy would count as the save and bring it all back, so it goes once
     // the file is empty; beside a save that refused to be emptied it is still the way back from damage.
     try {
-        if (!WriteFileAtomically(mark, forgetThePlayer ? "forget" : "erase")) {
+        FileSteps::Before("mark", mark);
+        if (!WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, false}))) {
             throw SaveUnavailable("cannot mark the wipe");
         }
+        FileSteps::Before("erase", _path);
         Erase();
     } catch (const std::exception& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
-        std::error_code ignored;
-        fs::remove(mark, ignored);
+        if (before) {
+            WriteFileAtomically(mark, *before);
+        } else {
+            std::error_code ignored;
+            fs::remove(mark, ignored);
+        }
         Close();
         return false;
     }
-    // What cannot be removed now keeps the mark, so that the next start tries again.
-    bool left = false;
-    for (const std::string& copy : {GoodCopyPath(_path), GoodCopy::DraftOf(_path)}) {
-        std::error_code error;
-        fs::remove(copy, error);
-        left |= static_cast<bool>(error);
-    }
-    std::error_code ignored;
-    if (!forgetThePlayer && !left) fs::remove(mark, ignored);
+    RemoveCopiesOfErased(_path, forgetThePlayer);
     _due.clear();
     _unchecked.clear();
     MemoryDatabase::Wipe(forgetThePlayer);
     Close();
     return true;
+}
+
+void SqliteDatabase::RemoveCopiesOfErased(const std::string& path, bool forgetThePlayer) {
+    bool left = false;
+    for (const std::string& copy : {GoodCopyPath(path), GoodCopy::DraftOf(path)}) {
+        FileSteps::Before("remove", copy);
+        std::error_code error;
+        fs::remove(copy, error);
+        if (error) Log::Failure("Cannot remove " + copy + " of the wiped save: " + error.message());
+        left |= static_cast<bool>(error);
+    }
+    // Marked as erased, so that a later start retries only what is left, and never erases the play since.
+    const std::string mark = WipeMarkPath(path);
+    if (left || forgetThePlayer) {
+        FileSteps::Before("mark", mark);
+        WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, true}));
+    } else {
+        FileSteps::Before("remove", mark);
+        std::error_code ignored;
+        fs::remove(mark, ignored);
+    }
 }
 
 void SqliteDatabase::Close() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <set>
 
 #include "core/store/MemoryDatabase.h"
@@ -24,8 +24,16 @@ public:
     /// Stands beside a save while it is being wiped, and after that until the player is forgotten.
     static std::string WipeMarkPath(const std::string& path) { return path + ".wiping"; }
 
-    /// Throws `SaveDamaged` or `SaveUnavailable`.
-    explicit SqliteDatabase(std::string path);
+    /// Throws `SaveDamaged` or `SaveUnavailable`. Without a `lock` held by this process already, takes its
+    /// own.
+    explicit SqliteDatabase(std::string path, std::shared_ptr<FileLock> lock = nullptr);
+
+    /// The documents of a copy, read without changing it. Throws `SaveDamaged`, also when it holds none,
+    /// since the game never copies a save that holds nothing, or `SaveUnavailable`.
+    static std::shared_ptr<MemoryDatabase> ReadCopy(const std::string& path);
+    /// Once the save is erased: removes its copies, and keeps the wipe's mark only for what is left, a copy
+    /// that would not go or the services that are yet to forget the player.
+    static void RemoveCopiesOfErased(const std::string& path, bool forgetThePlayer);
 
     void Upsert(const std::string& collection, const std::string& id, std::string body) override;
     bool IsCommitted() const override { return IsOpen() && _due.empty(); }
@@ -47,7 +55,7 @@ private:
 
     std::string _path;
     /// A second copy of the game would write its own documents over this one's.
-    std::optional<FileLock> _lock;
+    std::shared_ptr<FileLock> _lock;
     std::unique_ptr<SqliteConnection> _connection;
     std::set<Address> _due;
     /// Written since the file opened or since the last copy.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/storage/FileLock.h"
+#include "desktop/storage/FileSteps.h"
+#include "desktop/storage/SaveMarks.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "platform/base/Files.h"
@@ -19,11 +22,17 @@ constexpr const char* Suffixes[] = {"", "-wal", "-shm", "-journal"};
 
 /// False when there is no such file.
 bool Rename(const std::string& from, const std::string& to) {
+    FileSteps::Before("rename", from);
     std::error_code error;
     std::filesystem::rename(from, to, error);
     if (error == std::errc::no_such_file_or_directory) return false;
     if (error) throw SaveUnavailable("cannot rename " + from + ": " + error.message());
     return true;
+}
+
+void Remove(const std::string& path) {
+    FileSteps::Before("remove", path);
+    RemoveFile(path);
 }
 
 /// True also when the file cannot tell: a save that cannot be read may yet need its copy.
@@ -33,12 +42,6 @@ bool HoldsDocuments(const std::string& path) {
     } catch (const std::exception&) {
         return true;
     }
-}
-
-/// Whether the restore's mark says that a file stood in the save's place when the restore began.
-bool FoundAFile(const std::string& plan) {
-    const std::size_t end = plan.find('\n');
-    return end != std::string::npos && plan.substr(end + 1) == "file";
 }
 
 }  // namespace
@@ -52,75 +55,125 @@ bool SqliteStorage::Exists(const std::string& path) const {
     return std::filesystem::exists(path, unknown);
 }
 
-std::shared_ptr<Database> SqliteStorage::Open(const std::string& path) {
-    std::erase_if(_open, [](const auto& db) { return !db->IsOpen(); });
-    return _open.emplace_back(std::make_shared<SqliteDatabase>(path));
+std::shared_ptr<FileLock> SqliteStorage::LockOf(const std::string& path) {
+    std::shared_ptr<FileLock> lock = _locks[path].lock();
+    if (!lock) {
+        lock = std::make_shared<FileLock>(path + ".lock");
+        _locks[path] = lock;
+    }
+    return lock;
 }
 
-bool SqliteStorage::SetAside(const std::string& path, DateTime now) {
+std::shared_ptr<void> SqliteStorage::Hold(const std::string& path) {
+    return LockOf(path);
+}
+
+std::shared_ptr<Database> SqliteStorage::Open(const std::string& path) {
+    std::erase_if(_open, [](const auto& db) { return !db->IsOpen(); });
+    return _open.emplace_back(std::make_shared<SqliteDatabase>(path, LockOf(path)));
+}
+
+std::string SqliteStorage::FreeNameAside(const std::string& file, DateTime now) const {
     const std::time_t seconds = now.UnixMilliseconds() / 1000;
-    const std::string stamped = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", path, fmt::gmtime(seconds));
+    const std::string stamped = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", file, fmt::gmtime(seconds));
     // Free under every suffix, so that the mark alone tells which renames are done.
     const auto taken = [this](const std::string& name) {
         return std::ranges::any_of(Suffixes, [&](const char* suffix) { return Exists(name + suffix); });
     };
     std::string aside = stamped;
     for (int number = 2; taken(aside); ++number) aside = fmt::format("{}-{}", stamped, number);
-
-    // Written first, so that a kill at any later moment leaves a restore that the next start finishes.
-    const std::string plan = aside + '\n' + (Exists(path) ? "file" : "none");
-    if (!WriteFileAtomically(RestoreMarkPath(path), plan)) throw SaveUnavailable("cannot mark the restore");
-    return FinishSetAside(path, plan);
+    return aside;
 }
 
-bool SqliteStorage::FinishSetAside(const std::string& path, const std::string& plan) {
-    const std::string aside = plan.substr(0, plan.find('\n'));
-    // Without it, the file in its place once the mark is found is the copy, already restored.
-    const bool hadFile = FoundAFile(plan);
+bool SqliteStorage::CopyLoads(const std::string& path, DateTime now, const SaveCheck& check) {
+    const std::string copy = SqliteDatabase::GoodCopyPath(path);
+    // Beside a wipe's mark, a copy is what the player erased.
+    if (!Exists(copy) || Exists(SqliteDatabase::WipeMarkPath(path))) return false;
+    try {
+        check(SqliteDatabase::ReadCopy(copy));
+        return true;
+    } catch (const SaveDamaged& damage) {
+        Log::Failure("The last good copy " + copy + " is damaged as well, and is kept: " + damage.what());
+        Rename(copy, FreeNameAside(copy, now));
+        return false;
+    }
+}
+
+bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCheck& check) {
+    // First, since a copy that does not load must neither take the save's place nor be told of as restored.
+    CopyLoads(path, now, check);
+    // Written before any rename, so that a kill at any later moment leaves a restore that the next start
+    // finishes.
+    const SaveMarks::Restore restore{FreeNameAside(path, now), Exists(path)};
+    const std::string mark = RestoreMarkPath(path);
+    FileSteps::Before("mark", mark);
+    if (!WriteFileAtomically(mark, SaveMarks::Write(restore)))
+        throw SaveUnavailable("cannot mark the restore");
+    return FinishSetAside(path, restore);
+}
+
+bool SqliteStorage::FinishSetAside(const std::string& path, const SaveMarks::Restore& restore) {
     // The logs hold the file's latest progress, and must not be replayed into the file that takes its place.
     for (const char* suffix : Suffixes) {
-        if (*suffix == '\0' && !hadFile) continue;
-        if (!Exists(aside + suffix)) Rename(path + suffix, aside + suffix);
+        if (*suffix == '\0' && !restore.FoundAFile) continue;
+        if (!Exists(restore.Aside + suffix)) Rename(path + suffix, restore.Aside + suffix);
     }
     // Renaming works on a full disk too, and the good start that follows makes a new copy.
-    Rename(SqliteDatabase::GoodCopyPath(path), path);
+    if (!Exists(SqliteDatabase::WipeMarkPath(path))) Rename(SqliteDatabase::GoodCopyPath(path), path);
     const bool restored = Exists(path);
-    RemoveFile(RestoreMarkPath(path));
+    Remove(RestoreMarkPath(path));
     return restored;
 }
 
-Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now) {
+Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now, const SaveCheck& check) {
     Unfinished unfinished;
-    if (const auto wipe = ReadFile(SqliteDatabase::WipeMarkPath(path))) {
-        const bool forget = *wipe == "forget";
-        unfinished.ForgetThePlayer = FinishWipe(path, forget) && forget;
+    const std::shared_ptr<FileLock> lock = LockOf(path);
+    const std::string wipeMark = SqliteDatabase::WipeMarkPath(path);
+    if (const auto text = ReadFile(wipeMark)) {
+        const SaveMarks::Wipe wipe = SaveMarks::ReadWipe(wipeMark, *text);
+        FinishWipe(path, wipe);
+        unfinished.ForgetThePlayer = wipe.ForgetThePlayer;
     }
-    const FileLock lock(path + ".lock");
     SettleOlderWipe(path);
-    if (const auto plan = ReadFile(RestoreMarkPath(path))) {
-        unfinished.Restored = FinishSetAside(path, *plan);
-        unfinished.WasMissing = !FoundAFile(*plan);
-    } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path))) {
+    const std::string mark = RestoreMarkPath(path);
+    std::optional<SaveMarks::Restore> restore;
+    if (const auto text = ReadFile(mark)) {
+        restore = SaveMarks::ReadRestore(path, *text);
+        if (!restore) {
+            Log::Failure("The mark " + mark +
+                         " is not one that the game writes; it is removed, and the save " +
+                         "opens as it stands");
+            Remove(mark);
+        }
+    }
+    if (restore) {
+        unfinished.Restored = FinishSetAside(path, *restore);
+        unfinished.WasMissing = !restore->FoundAFile;
+    } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path)) && !Exists(wipeMark)) {
         // Gone, by a kill between the two renames of an older game or by hand: never a first start.
         Log::Failure("The save " + path + " is missing beside its last good copy");
-        unfinished.Restored = SetAside(path, now);
+        unfinished.Restored = SetAside(path, now, check);
         unfinished.WasMissing = true;
     }
     return unfinished;
 }
 
-bool SqliteStorage::FinishWipe(const std::string& path, bool forgetThePlayer) {
+void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe) {
+    if (wipe.Erased) {
+        // Erasing again would erase what was played since.
+        Log::Trace("The wipe of the save " + path + " is done but for what it could not remove");
+        SqliteDatabase::RemoveCopiesOfErased(path, wipe.ForgetThePlayer);
+        return;
+    }
     try {
-        return SqliteDatabase(path).Wipe(forgetThePlayer);
+        if (!SqliteDatabase(path, LockOf(path)).Wipe(wipe.ForgetThePlayer)) {
+            throw SaveUnavailable("it refuses the wipe that the player asked for");
+        }
     } catch (const SaveDamaged& damage) {
         // The player asked for all of it to go, and there is nothing in it to read back.
         Log::Failure("The save " + path + " that was being wiped is damaged: " + damage.what());
-        for (const char* suffix : Suffixes) RemoveFile(path + suffix);
-        for (const std::string& copy : {SqliteDatabase::GoodCopyPath(path), GoodCopy::DraftOf(path)}) {
-            RemoveFile(copy);
-        }
-        if (!forgetThePlayer) RemoveFile(SqliteDatabase::WipeMarkPath(path));
-        return true;
+        for (const char* suffix : Suffixes) Remove(path + suffix);
+        SqliteDatabase::RemoveCopiesOfErased(path, wipe.ForgetThePlayer);
     }
 }
 
@@ -139,7 +192,13 @@ void SqliteStorage::SettleOlderWipe(const std::string& path) const {
 }
 
 void SqliteStorage::EndWipe(const std::string& path) {
-    RemoveFile(SqliteDatabase::WipeMarkPath(path));
+    const std::string mark = SqliteDatabase::WipeMarkPath(path);
+    if (Exists(SqliteDatabase::GoodCopyPath(path)) || Exists(GoodCopy::DraftOf(path))) {
+        // A copy of the erased save that would not go: the later starts try again.
+        WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{false, true}));
+    } else {
+        RemoveFile(mark);
+    }
 }
 
 void SqliteStorage::Commit() {

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <map>
+#include <memory>
+
 #include "platform/device/Storage.h"
 
 namespace vellmora {
 
+class FileLock;
 class SqliteDatabase;
+namespace SaveMarks {
+struct Restore;
+struct Wipe;
+}  // namespace SaveMarks
 
 /// Saves as SQLite files. Going without a `Commit` or `Close` loses what is due, just as a killed process
 /// does.
@@ -19,21 +27,28 @@ public:
     ~SqliteStorage() override;
 
     bool Exists(const std::string& path) const override;
+    std::shared_ptr<void> Hold(const std::string& path) override;
     std::shared_ptr<Database> Open(const std::string& path) override;
-    bool SetAside(const std::string& path, DateTime now) override;
-    Unfinished Resume(const std::string& path, DateTime now) override;
+    bool SetAside(const std::string& path, DateTime now, const SaveCheck& check) override;
+    Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check) override;
     void EndWipe(const std::string& path) override;
     void Commit() override;
 
 private:
-    /// `plan` is what the restore's mark holds.
-    bool FinishSetAside(const std::string& path, const std::string& plan);
-    /// False when the file refused: the wipe is then given up, and nothing changed.
-    bool FinishWipe(const std::string& path, bool forgetThePlayer);
+    /// The one lock of this process on the save.
+    std::shared_ptr<FileLock> LockOf(const std::string& path);
+    /// Whether the copy loads whole; one that does not is renamed beside the save.
+    bool CopyLoads(const std::string& path, DateTime now, const SaveCheck& check);
+    /// A name beside `file` that is free under every suffix of the save's files.
+    std::string FreeNameAside(const std::string& file, DateTime now) const;
+    bool FinishSetAside(const std::string& path, const SaveMarks::Restore& restore);
+    /// Throws `SaveUnavailable` when the file refused: the wipe then stays due.
+    void FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe);
     /// Settles the copy that an older game set aside while it wiped.
     void SettleOlderWipe(const std::string& path) const;
 
     std::vector<std::shared_ptr<SqliteDatabase>> _open;
+    std::map<std::string, std::weak_ptr<FileLock>> _locks;
 };
 
 }  // namespace vellmora

@@ -15,8 +15,12 @@ namespace vellmora {
 
 namespace {
 
+/// Always into a new file: a link planted in the draft's place must not carry the write out of the folder.
 bool WriteAndSync(const std::string& path, std::string_view content) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());

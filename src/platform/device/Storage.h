@@ -32,6 +32,10 @@ enum class SaveTrouble { None, DiskFull, Locked, DiskFailing };
 using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,
                                          const std::string& id)>;
 
+/// Loads every document as play reads it. Throws `SaveDamaged` when one is not what the game could have
+/// written.
+using SaveCheck = std::function<void(const std::shared_ptr<Database>& db)>;
+
 /// One file of documents, each a JSON text under a collection and an id. Once it is closed, writes reach
 /// nothing but memory.
 class Database {
@@ -75,12 +79,18 @@ public:
 
     virtual bool Exists(const std::string& path) const = 0;
 
+    /// Keeps every other copy of the game off the file and all beside it while the result lives, so that a
+    /// failed open, its restore and the open that follows are one; what `Open` gives holds it too. Throws
+    /// `SaveUnavailable` when another holds it.
+    virtual std::shared_ptr<void> Hold(const std::string& path) = 0;
+
     /// Creates a missing file. Throws `SaveDamaged` or `SaveUnavailable`.
     virtual std::shared_ptr<Database> Open(const std::string& path) = 0;
 
-    /// Renames a closed file to `<path>.damaged-<time>` and puts the last good copy in its place: false when
-    /// there is none. A kill at any moment of it leaves what `Resume` finishes. Throws `SaveUnavailable`.
-    virtual bool SetAside(const std::string& path, DateTime now) = 0;
+    /// Renames a closed file to `<path>.damaged-<time>` and puts the last good copy in its place, once
+    /// `check` has loaded the copy whole: false when there is none. A copy that fails is kept too, renamed
+    /// likewise. A kill at any moment of it leaves what `Resume` finishes. Throws `SaveUnavailable`.
+    virtual bool SetAside(const std::string& path, DateTime now, const SaveCheck& check) = 0;
 
     /// What a start finds that the last run left unfinished.
     struct Unfinished {
@@ -92,9 +102,10 @@ public:
         /// A wipe was finished, and the player had asked for the online services to forget them as well.
         bool ForgetThePlayer = false;
     };
-    /// Finishes what a kill cut short, before the file opens; a locked file is left alone. Throws
-    /// `SaveUnavailable`.
-    virtual Unfinished Resume(const std::string& path, DateTime now) = 0;
+    /// Finishes what a kill cut short, before the file opens; a locked file is left alone. `check` is that of
+    /// `SetAside`. Throws `SaveUnavailable`, also when a wipe that was cut short is refused: what the player
+    /// asked to erase is not played on, and the wipe stays due.
+    virtual Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check) = 0;
     /// The player is forgotten, and nothing of the wipe remains to be done.
     virtual void EndWipe(const std::string& path) = 0;
 

@@ -12,6 +12,7 @@
 #include "core/data/OpenSave.h"
 #include "core/data/StoredKinds.h"
 #include "core/gamedata/Gd.h"
+#include "desktop/storage/SaveFile.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "desktop/storage/SqliteDatabase.h"
 #include "desktop/storage/SqliteStorage.h"
@@ -27,96 +28,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-std::string Content(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void Overwrite(const std::string& path, std::streamoff offset = 0) {
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(offset) << std::string(200, 'x');
-}
-
-class SaveFile : public testing::Test {
-protected:
-    SaveFile() {
-        Log::SetSink([this](LogLevel level, std::string_view) { Failures += level != LogLevel::Trace; });
-    }
-
-    ~SaveFile() override {
-        // Ahead of the folder: a copy may still be being written.
-        Run = {};
-        Disk.reset();
-        Log::SetSink(nullptr);
-        fs::remove_all(Folder);
-    }
-
-    /// Kills the run before, if it has not quit.
-    SaveOutcome Start() {
-        Run = {};
-        Disk.emplace();
-        Run = OpenSave(*Disk, Path, GameData, Now);
-        return Run.Outcome;
-    }
-
-    void Quit() { Run.Data->Db()->Close(); }
-    DbValue<double>& Money() { return Run.Data->Money; }
-
-    /// Leaves 100 in the last good copy and 200 in the save.
-    void PlayTwice() {
-        for (const double money : {100, 200}) {
-            ASSERT_EQ(Start(), SaveOutcome::Fine);
-            Money().SetValue(money);
-            Quit();
-        }
-    }
-
-    void Plant(const char* collection, const char* id, const std::string& payload) const {
-        PlantDocument(collection, id, R"({"_id":"x","Value":)" + payload + "}");
-    }
-
-    void PlantDocument(const char* collection, const char* id, const std::string& body) const {
-        SqliteDatabase db(Path);
-        db.Upsert(collection, id, body);
-        db.Close();
-    }
-
-    /// Every file in the folder, but the lock.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder)) {
-            const std::string name = entry.path().filename();
-            if (name != "data.db.lock") names.push_back(name);
-        }
-        std::ranges::sort(names);
-        return names;
-    }
-
-    std::vector<std::string> FilesSetAside() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder)) {
-            const std::string name = entry.path().filename();
-            if (name.starts_with("data.db.damaged")) names.push_back(name);
-        }
-        return names;
-    }
-
-    static std::string NewFolder() {
-        std::string pattern = testing::TempDir() + "vellmora-save-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
-    const std::string Folder = NewFolder();
-    const std::string Path = Folder + "/data.db";
-    const std::string Aside = Path + ".damaged-20261101-053000";
-    /// Half past one in New York, in the hour that the end of daylight saving repeats.
-    const DateTime Now = DateTime::FromUnixMilliseconds(1'793'511'000'000);
-    const Gd GameData{};
-    std::optional<SqliteStorage> Disk;
-    OpenedSave Run;
-    int Failures = 0;
-};
 
 class SaveFileInZone : public SaveFile, public testing::WithParamInterface<const char*> {
 protected:
@@ -274,18 +185,63 @@ TEST_F(SaveFile, TheLogOfADamagedSaveGoesAsideWithIt) {
     EXPECT_EQ(SqliteDatabase(Aside).Find("ints", "Crystals"), "garbage");
 }
 
-TEST_F(SaveFile, WithADamagedCopyTooBothAreKeptAndANewSaveWorks) {
-    PlayTwice();
-    Overwrite(Path);
-    Overwrite(SqliteDatabase::GoodCopyPath(Path));
+TEST_F(SaveFile, ACopyThatDoesNotLoadIsKeptButNeitherRestoredNorToldOf) {
+    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    const auto toBoth = [&](void (*damage)(const std::string& file)) {
+        return [&, damage] {
+            damage(Path);
+            damage(copy);
+        };
+    };
+    const struct {
+        const char* Name;
+        Action Damage;
+        bool SaveSetAside;
+    } damages[] = {
+        {"both cut to nothing", toBoth([](const std::string& file) { fs::resize_file(file, 0); }), true},
+        {"both random bytes", toBoth([](const std::string& file) {
+             std::ofstream(file, std::ios::trunc) << std::string(3000, '\x9c');
+         }),
+         true},
+        {"both overwritten", toBoth([](const std::string& file) { Overwrite(file); }), true},
+        {"the copy loads only in part",
+         [&] {
+             Overwrite(Path);
+             SqliteConnection(copy).Run(
+                 R"(INSERT INTO documents VALUES('lists', 'DeliveredOrders', '{"_id":"x","Value":[1]}'))");
+         },
+         true},
+        {"the save gone, the copy empty",
+         [&] {
+             for (const char* log : {"", "-wal", "-shm"}) fs::remove(Path + log);
+             SqliteConnection(copy).Run("DELETE FROM documents");
+         },
+         false},
+    };
+    for (const auto& [name, damage, saveSetAside] : damages) {
+        SCOPED_TRACE(name);
+        Run = {};
+        Disk.reset();
+        fs::remove_all(Folder);
+        fs::create_directory(Folder);
+        PlayTwice();
+        Disk.reset();
+        damage();
+        const std::string copied = Content(copy);
 
-    EXPECT_EQ(Start(), SaveOutcome::StartedAnew);
+        EXPECT_EQ(Start(), SaveOutcome::StartedAnew);
 
-    EXPECT_TRUE(fs::exists(Aside) && fs::exists(Aside + "-2"));
-    Money().Add(5);
-    Quit();
-    EXPECT_EQ(Start(), SaveOutcome::Fine);
-    EXPECT_EQ(Money().Value(), 5);
+        EXPECT_EQ(Money().Value(), 0);
+        EXPECT_TRUE(Content(copy + ".damaged-20261101-053000") == copied);
+        EXPECT_EQ(fs::exists(Aside), saveSetAside);
+        Money().Add(5);
+        Quit();
+        const std::vector<std::string> aside = FilesSetAside();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 5);
+        Quit();
+        EXPECT_EQ(FilesSetAside(), aside);
+    }
 }
 
 TEST_F(SaveFile, ALockedSaveIsLeftAloneEvenByAWipe) {

@@ -48,7 +48,10 @@ std::string Utils::ShorString(double number) {
     constexpr int MostGroups = 21;
     constexpr int GroupsInQ = 6;
     constexpr int GroupsInB = 3;
-    number = std::min(number, std::numeric_limits<double>::max());
+    // No counter ever reads "NaN" or "inf": what is not a number shows as nothing, and infinity as the
+    // largest number.
+    constexpr double Largest = std::numeric_limits<double>::max();
+    number = number != number ? 0 : std::clamp(number, -Largest, Largest);
     const auto threshold = [](int groups) { return std::pow(10.0, 3 * groups); };
     int groups = 0;
     while (groups <= MostGroups && number >= threshold(groups + 1)) ++groups;

@@ -43,8 +43,8 @@ void Utils::SetActiveSafe(const Component* component, bool state) {
 }
 
 std::string Utils::ShorString(double number) {
-    // Past "BQQQ" the letters would outgrow every counter and button, and no fortune gets there by playing:
-    // such sums, and infinity, are written with a power of ten.
+    // Past "BQQQ" the letters would outgrow every counter and button, and no fortune gets there, since sums
+    // of money stop at the largest amount: the prices beyond, and infinity, are written with a power of ten.
     constexpr int MostGroups = 21;
     constexpr int GroupsInQ = 6;
     constexpr int GroupsInB = 3;

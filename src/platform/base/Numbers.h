@@ -20,8 +20,7 @@ constexpr T Saturate(double value) {
 }
 
 /// The largest amount of money that the game deals in: its counters write every amount below it with letters
-/// ("999BQQQ"). Game data whose incomes, prices, rewards or capacities could pass it is refused, and sums of
-/// money stop at it.
+/// ("999BQQQ"). Sums of money stop at it, and no game data is played that could make more.
 constexpr double LargestAmount = 1e66;
 
 /// The sum of two amounts, which stops at the largest amount either way, so that no fortune becomes infinite.

@@ -43,12 +43,15 @@ void Utils::SetActiveSafe(const Component* component, bool state) {
 }
 
 std::string Utils::ShorString(double number) {
-    // Past "BQQQ" the letters would outgrow every counter and button, and no fortune gets there by playing:
-    // such sums, and infinity, are written with a power of ten.
+    // Past "BQQQ" the letters would outgrow every counter and button, and no fortune gets there, since sums
+    // of money stop at the largest amount: the prices beyond, and infinity, are written with a power of ten.
     constexpr int MostGroups = 21;
     constexpr int GroupsInQ = 6;
     constexpr int GroupsInB = 3;
-    number = std::min(number, std::numeric_limits<double>::max());
+    // No counter ever reads "NaN" or "inf": what is not a number shows as nothing, and infinity as the
+    // largest number.
+    constexpr double Largest = std::numeric_limits<double>::max();
+    number = number != number ? 0 : std::clamp(number, -Largest, Largest);
     const auto threshold = [](int groups) { return std::pow(10.0, 3 * groups); };
     int groups = 0;
     while (groups <= MostGroups && number >= threshold(groups + 1)) ++groups;

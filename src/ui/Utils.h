@@ -20,6 +20,7 @@ public:
 
     /// One decimal and a letter for the groups of three digits: "950", "1.2K", "123.5M", "4KB", "1KQ". From
     /// 1e66 on, and for infinity, a power of ten: "1.8e308". Never longer than ten characters when positive.
+    /// What is not a number reads "0".
     /// The decimal separator is that of the language the game speaks: "1,2K" in Russian.
     static std::string ShorString(double number);
     static std::string ShortString(std::int64_t number) { return ShorString(static_cast<double>(number)); }

@@ -26,8 +26,13 @@ TEST_F(StartUp, RemoteGameDataIsTakenOnlyWhenItCanBePlayed) {
     generous["BasicData"]["StartCrystalsCount"] = 777;
     auto noBuildings = generous;
     noBuildings["Items"]["Bu"] = nlohmann::json::array();
-    const std::pair<std::string, bool> cases[] = {
-        {generous.dump(), true}, {noBuildings.dump(), false}, {"{}", false}, {"not a document", false}};
+    auto overflowing = generous;
+    for (auto& item : overflowing["Items"]["Pu"]) item["Amount"] = 1e308;
+    const std::pair<std::string, bool> cases[] = {{generous.dump(), true},
+                                                  {noBuildings.dump(), false},
+                                                  {overflowing.dump(), false},
+                                                  {"{}", false},
+                                                  {"not a document", false}};
     Settings.RemoteConfigUrl = "http://127.0.0.1/config";
     for (const auto& [document, taken] : cases) {
         Network.Pages[Settings.RemoteConfigUrl] = nlohmann::json{{"experiment_gd", document}}.dump();

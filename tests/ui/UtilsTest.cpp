@@ -17,7 +17,7 @@ TEST(Utils, AmountsAreAbbreviated) {
         {0, "0"},          {950, "950"},   {999.95, "1000"}, {1000, "1K"},          {1234, "1.2K"},
         {999999, "1000K"}, {1250, "1.2K"}, {-5000, "-5000"}, {123456789, "123.5M"}, {4e12, "4KB"},
         {1e15, "1MB"},     {1e18, "1Q"},   {1e21, "1KQ"},    {1e27, "1BQ"},         {2e33, "2MBQ"},
-        {1e36, "1QQ"},     {NAN, "NaN"}};
+        {1e36, "1QQ"},     {NAN, "0"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::ShorString(number), text);
     EXPECT_EQ(Utils::ShortStringCeiling(0.2) + Utils::ShortStringFloor(0.9) + Utils::ShortStringRound(2.5),
               "102");
@@ -75,6 +75,19 @@ TEST(Utils, SumsNoFortuneReachesTakeAPowerOfTen) {
                                                     {1.25e100, "1.2e100"}, {9.96e70, "1e71"},
                                                     {DBL_MAX, "1.8e308"},  {INFINITY, "1.8e308"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(Utils::ShorString(number), text) << number;
+}
+
+TEST(Utils, NoAmountReadsAsNotANumberOrInfinite) {
+    for (const double number : {NAN, -NAN, INFINITY, -INFINITY}) {
+        for (const std::string& text : {Utils::ShorString(number), Utils::ShortStringCeiling(number),
+                                        Utils::ShortStringFloor(number), Utils::ShortStringRound(number)}) {
+            std::string lower = text;
+            std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            EXPECT_EQ(lower.find("nan"), std::string::npos) << text;
+            EXPECT_EQ(lower.find("inf"), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(Utils::ShorString(NAN), "0");
 }
 
 TEST(Utils, NoAmountOutgrowsACounter) {

@@ -14,22 +14,6 @@ namespace {
 
 constexpr double X3DiscountFactor = 3;
 
-NoteType NoteNamed(const std::string& text) {
-    for (const auto& member : EnumMembers<NoteType>) {
-        if (ToLower(member.Name) == ToLower(text)) return member.Value;
-    }
-    return NoteType::None;
-}
-
-/// How many base rewards the largest cash product pays.
-double LargestCashAmount(const Gd& gd) {
-    int largest = 0;
-    for (const PurchaseInfo& product : gd.Purchases) {
-        if (product.Category == PurchaseCategory::Cash) largest = std::max(largest, product.Amount);
-    }
-    return largest;
-}
-
 }  // namespace
 
 Data::Data(const Gd& gd, std::shared_ptr<Database> db, DateTime now)
@@ -86,7 +70,7 @@ void Data::ItemLevelsInit() {
             const std::string key = std::string(NameOf(category)) + "_" + std::to_string(levels.size());
             MenuItemLevel& level = levels.emplace_back(_save, "ints", key);
             level.Name = _gd.Text(item.Id, Gd::isEn);
-            level.Note = NoteNamed(item.Note);
+            level.Note = NoteOf(item);
             NoteReportedItem(item.Id, key);
             level.Bind([rule, &level](int value) { rule.Apply(level, value); }).KeepForever();
         }
@@ -114,13 +98,12 @@ void Data::InitValues(const std::vector<std::string>& revenueSources) {
 }
 
 void Data::BindRewards() {
-    const auto compute = [this, largestCash = LargestCashAmount(_gd)] {
+    const auto compute = [this, largestCash = _gd.LargestCashAmount()] {
         const double bill = _gd.Items.At(ItemInfoTypes::Bu).at(MaxBuLearned.Value()).Amount;
         const int stage = BilletIndex.Value() % ItemLevelRule::LevelsPerBuilding;
         const double size = stage < 0 ? 1 : ItemLevelRule::BillSize(_gd.UpgradeEntityData, stage + 1);
-        const BasicGameData& basic = _gd.BasicData;
-        const double income = (PassiveRevenue.Value() + bill * size * basic.N2) * basic.N1 + basic.N3;
-        BaseReward.SetValue(CurrentPrestigeInfo.IncomeMod.Value() * income + Money.Value() * basic.N4);
+        BaseReward.SetValue(_gd.BasicData.BaseReward(CurrentPrestigeInfo.IncomeMod.Value(),
+                                                     PassiveRevenue.Value(), bill * size, Money.Value()));
 
         const double discount = DiscountType.Value() == vellmora::DiscountType::X3 ? X3DiscountFactor : 1;
         MaxReward.SetValue(discount * largestCash * BaseReward.Value());

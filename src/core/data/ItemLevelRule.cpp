@@ -1,8 +1,10 @@
 #include "core/data/ItemLevelRule.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/data/MenuItemLevel.h"
+#include "platform/base/Numbers.h"
 
 namespace vellmora {
 
@@ -25,13 +27,44 @@ void ItemLevelRule::Apply(MenuItemLevel& figures, int level) const {
     figures.Amount.SetValue(Item.Amount);
     if (Category == ItemInfoTypes::Bu) {
         const int next = level < LevelsPerBuilding ? level + 1 : level;
-        figures.Amount.SetValue(level == 0 ? 0 : Item.Amount * BillSize(Growth, level));
-        figures.NextAmount.SetValue(Item.Amount * BillSize(Growth, next));
+        figures.Amount.SetValue(AmountAt(level));
+        figures.NextAmount.SetValue(AmountAt(next));
     } else if (Category != ItemInfoTypes::Shop) {
-        figures.Amount.SetValue(Item.Amount * level);
+        figures.Amount.SetValue(AmountAt(level));
         figures.NextAmount.SetValue(Item.Amount);
     }
     figures.SetPrice(PriceAt(level));
+}
+
+double ItemLevelRule::AmountAt(int level) const {
+    switch (Category) {
+        case ItemInfoTypes::Bu: return level == 0 ? 0 : Item.Amount * BillSize(Growth, level);
+        case ItemInfoTypes::Pu:
+        case ItemInfoTypes::Su: return Item.Amount * level;
+        default: return Item.Amount;
+    }
+}
+
+int ItemLevelRule::HighestLevel() const {
+    // As the shop pays.
+    const auto paid = [this](int level) {
+        const double price = PriceAt(level);
+        return std::isfinite(price) && price <= LargestAmount;
+    };
+    if (Category == ItemInfoTypes::Shop) return 0;
+    const int last = Category == ItemInfoTypes::Bu ? LevelsPerBuilding : std::numeric_limits<int>::max();
+    if (!paid(0)) return 0;
+    if (!paid(1)) return 1;
+    if (paid(last - 1)) return last;
+    // From level 1 on a price is the item's price times a power of a multiplier. One that does not grow is
+    // paid at every level, as found above; one that grows is paid up to a level and at none past it.
+    int lastPaid = 1;
+    int firstUnpaid = last - 1;
+    while (firstUnpaid - lastPaid > 1) {
+        const int middle = lastPaid + (firstUnpaid - lastPaid) / 2;
+        (paid(middle) ? lastPaid : firstUnpaid) = middle;
+    }
+    return firstUnpaid;
 }
 
 double ItemLevelRule::PriceAt(int level) const {

@@ -9,7 +9,7 @@ struct BasicGameData {
     int StartPrestige = 0;
     /// Seconds between two refreshes of the amounts that the shop offers.
     int ShopAmountUpgrade = 0;
-    /// The base reward is IncomeMod * ((passive income + bill * N2) * N1 + N3) + money * N4.
+    /// The terms of BaseReward.
     int N1 = 0;
     int N2 = 0;
     int N3 = 0;
@@ -22,6 +22,12 @@ struct BasicGameData {
     int TimerRestartTutorialEvent = 0;
     int TimerStartFirstGameEvent = 0;
     int TimerBoostersBanner = 0;
+
+    /// What money rewards are multiples of, at a prestige income factor, a passive income a second, a bill
+    /// and an amount of money.
+    double BaseReward(double incomeMod, double passiveIncome, double bill, double money) const {
+        return incomeMod * ((passiveIncome + bill * N2) * N1 + N3) + money * N4;
+    }
 };
 
 /// Ad timing, in seconds, and what videos pay.

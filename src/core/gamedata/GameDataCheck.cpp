@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "core/gamedata/Gd.h"
+#include "core/gamedata/HighestAmounts.h"
+#include "platform/base/Numbers.h"
 
 namespace vellmora {
 namespace {
@@ -47,6 +49,7 @@ public:
         CheckPrestige();
         CheckEvents();
         CheckSettings();
+        CheckAmounts();
         return std::move(_problems);
     }
 
@@ -234,6 +237,24 @@ private:
         const DoubleProfitData& profit = _data.DoubleProfitData;
         Need(Positive(profit.Time, profit.Ratio) && NotNegative(profit.PriceCrystals),
              "DoubleProfitData needs a time, a ratio and a price");
+    }
+
+    /// Whatever a player could reach with the data must be an amount that the game can count and show.
+    void CheckAmounts() {
+        // The sums read every table that the rules above ask for.
+        if (!_problems.empty()) return;
+        const HighestAmounts most = HighestAmounts::Of(_data);
+        NeedAmount(most.FirstPrice, "The dearest first price");
+        NeedAmount(most.PassiveIncome, "Passive income a second");
+        NeedAmount(most.Swipe, "A swipe");
+        NeedAmount(most.SafeCapacity, "The safe's capacity");
+        NeedAmount(most.SafeSpeed, "The safe's filling in an hour");
+        NeedAmount(most.Reward, "A money reward");
+    }
+
+    void NeedAmount(double amount, std::string_view what) {
+        Need(amount <= LargestAmount, "{} can reach {}, past the largest amount {}", what, NumberText(amount),
+             NumberText(LargestAmount));
     }
 
     const Gd& _data;

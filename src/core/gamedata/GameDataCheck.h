@@ -8,7 +8,8 @@ namespace vellmora {
 class Gd;
 
 /// Tells whether a document that was read can also be played: everything that the game looks up without
-/// asking is there, and no number would stall it. Texts are not required; a missing one shows its key.
+/// asking is there, no number would stall it, and nothing that a player could reach with it, no income,
+/// price, reward or capacity, passes the largest amount. Texts are not required; a missing one shows its key.
 class GameDataCheck {
 public:
     /// One line for each problem; none when the document is playable.

@@ -40,6 +40,13 @@ std::vector<const PurchaseInfo*> Gd::PurchasesOf(PurchaseCategory category) cons
     return products;
 }
 
+double Gd::LargestCashAmount() const {
+    int largest = 0;
+    for (const PurchaseInfo* product : PurchasesOf(PurchaseCategory::Cash))
+        largest = std::max(largest, product->Amount);
+    return largest;
+}
+
 const BaseModInfo* Gd::FindPrestigeLevel(PrestigeItemType track, int level) const {
     const std::vector<BaseModInfo>* levels = PrestigeItems.Find(track);
     if (!levels) return nullptr;

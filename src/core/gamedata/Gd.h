@@ -69,6 +69,8 @@ public:
     const PurchaseInfo* FindPurchase(PurchaseCategory category, std::string_view id) const;
     /// The products of this category, in the document's order.
     std::vector<const PurchaseInfo*> PurchasesOf(PurchaseCategory category) const;
+    /// How many base rewards the largest cash product pays.
+    double LargestCashAmount() const;
     /// The record that buys this level of a prestige track, or null.
     const BaseModInfo* FindPrestigeLevel(PrestigeItemType track, int level) const;
 

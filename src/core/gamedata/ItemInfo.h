@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/gamedata/Enums.h"
+
 namespace vellmora {
 
 /// A business, safe upgrade, building or shop row. Its index in its list is its key in the save.
@@ -16,6 +18,9 @@ struct ItemInfo {
     /// The name of a NoteType member, in any letter case.
     std::string Note;
 };
+
+/// The role that the item's note names; None when it names none.
+NoteType NoteOf(const ItemInfo& item);
 
 /// How prices grow from level to level, and what a building's three levels make of its Amount.
 struct UpgradeEntityData {

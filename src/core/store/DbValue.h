@@ -7,6 +7,7 @@
 #include "core/store/SaveGroup.h"
 #include "core/store/SavedValue.h"
 #include "core/store/WriteRules.h"
+#include "platform/base/Numbers.h"
 
 namespace vellmora {
 
@@ -33,7 +34,7 @@ public:
         Assigned(changed);
     }
 
-    /// An integer stops at its limits.
+    /// An integer stops at its limits, a double at the largest amount.
     void Add(TValue delta)
         requires(!std::same_as<TValue, bool>) && requires { delta - delta; }
     {
@@ -43,6 +44,8 @@ public:
             if (__builtin_add_overflow(this->Value(), delta, &sum))
                 sum = delta > 0 ? Limits::max() : Limits::min();
             SetValue(sum);
+        } else if constexpr (std::same_as<TValue, double>) {
+            SetValue(AmountSum(this->Value(), delta));
         } else {
             SetValue(this->Value() + delta);
         }

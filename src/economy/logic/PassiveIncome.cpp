@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/data/Data.h"
 #include "core/gamedata/Gd.h"
+#include "platform/base/Numbers.h"
 #include "services/analytics/Loco.h"
 
 namespace vellmora {
@@ -28,7 +29,7 @@ void PayPassiveSecond() {
     TheLoco().SessionRevenue(source, income / permanentBoost);
     if (permanentBoost != 1) TheLoco().SessionRevenue("do_mall", income - income / permanentBoost);
     data.Money.Add(income);
-    data.ReceivedInSecond += income;
+    data.ReceivedInSecond = AmountSum(data.ReceivedInSecond, income);
 }
 
 }  // namespace vellmora

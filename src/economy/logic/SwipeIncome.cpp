@@ -26,7 +26,8 @@ struct StreakStep {
     int To;
 };
 
-constexpr std::array<StreakStep, 3> StreakSteps{{{1, 10, 2}, {2, 20, 3}, {3, 20, 5}}};
+constexpr std::array<StreakStep, 3> StreakSteps{
+    {{1, 10, 2}, {2, 20, 3}, {3, 20, SwipeIncome::TopMultiplier}}};
 constexpr double LongestPauseSeconds = 0.5;
 
 /// A booster's multiplier replaces the streak's, which goes on counting underneath.
@@ -73,7 +74,7 @@ void SwipeIncome::OnSwipe(bool byHand) {
     gain = WithBonus(gain, data.DoubleProfitRatio.Value(), "double profit");
     gain = WithBonus(gain, data.BuNonConsumableRatio.Value(), "do_press");
     data.Money.Add(gain);
-    data.ReceivedInSecond += gain;
+    data.ReceivedInSecond = AmountSum(data.ReceivedInSecond, gain);
     _lastSwipe = Time::Now();
 }
 

@@ -10,6 +10,9 @@ namespace vellmora {
 /// Pays for swiped banknotes, and keeps the streak that raises the multiplier from x1 to x5.
 class SwipeIncome {
 public:
+    /// The streak's multiplier after its last step.
+    static constexpr int TopMultiplier = 5;
+
     SwipeIncome();
 
 private:

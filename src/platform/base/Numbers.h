@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <limits>
 #include <optional>
@@ -16,6 +17,19 @@ constexpr T Saturate(double value) {
     if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     if (value <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
     return static_cast<T>(value);
+}
+
+/// The largest amount of money that the game deals in: its counters write every amount below it with letters
+/// ("999BQQQ"). Sums of money stop at it, and no game data is played that could make more.
+constexpr double LargestAmount = 1e66;
+
+/// The sum of two amounts, which stops at the largest amount either way, so that no fortune becomes infinite.
+/// What is not a number counts as nothing.
+constexpr double AmountSum(double sum, double term) {
+    const auto bounded = [](double value) {
+        return value != value ? 0.0 : std::clamp(value, -LargestAmount, LargestAmount);
+    };
+    return bounded(bounded(sum) + bounded(term));
 }
 
 /// Rounds to that many decimals, halves to the even neighbour.

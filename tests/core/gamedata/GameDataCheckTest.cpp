@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/gamedata/GameDataReader.h"
@@ -66,6 +67,81 @@ TEST(GameDataCheck, FindsEachFlawThatWouldBreakTheGame) {
         Json flawed = sound;
         flawed[Json::json_pointer(path)] = Json::parse(replacement);
         EXPECT_THAT(ProblemsOf(flawed.dump()), Contains(HasSubstr(problem))) << path;
+    }
+}
+
+using Json = nlohmann::ordered_json;
+
+/// Sets the member of every business, safe upgrade and building.
+Json WithEveryItems(Json data, const char* member, auto change) {
+    for (const char* category : {"Pu", "Su", "Bu"}) {
+        for (Json& item : data["Items"][category]) item[member] = change(item[member].get<double>());
+    }
+    return data;
+}
+
+TEST(GameDataCheck, TheShippedDataPassesWithItsAmountsOrPricesDoubledOrHalved) {
+    const Json shipped = Json::parse(BuiltInGameData());
+    for (const char* member : {"Amount", "Price"}) {
+        for (const double factor : {2.0, 0.5}) {
+            Json changed = WithEveryItems(shipped, member, [factor](double value) { return value * factor; });
+            for (Json& product : changed["Purchases"]) {
+                if (product["Category"] != "Cash") continue;
+                product["Amount"] = std::lround(product["Amount"].get<double>() * factor);
+            }
+            EXPECT_THAT(ProblemsOf(changed.dump()), IsEmpty()) << member << " * " << factor;
+        }
+    }
+}
+
+TEST(GameDataCheck, RefusesWhatMakesAnAmountPastTheLargest) {
+    const auto huge = [](double) { return 1e308; };
+    const auto free = [](double) { return 0.0; };
+    const Json shipped = Json::parse(BuiltInGameData());
+    const Json hugeAmounts = WithEveryItems(shipped, "Amount", huge);
+    const struct {
+        const char* Change;
+        Json Data;
+        const char* Problem;
+    } changes[] = {
+        {"huge amounts", hugeAmounts, "Passive income"},
+        {"free items with huge amounts", WithEveryItems(hugeAmounts, "Price", free), "The safe's capacity"},
+        {"a huge price", WithEveryItems(shipped, "Price", huge), "The dearest first price"},
+    };
+    for (const auto& [change, data, problem] : changes) {
+        EXPECT_THAT(ProblemsOf(data.dump()), Contains(HasSubstr(problem))) << change;
+    }
+
+    // Each alone, in the shipped data.
+    const struct {
+        const char* Path;
+        double Value;
+        const char* Problem;
+    } members[] = {
+        // Free from the second level on, so bought until the price grows past every number.
+        {"/Items/Pu/0/Price", 0, nullptr},
+        {"/Items/Pu/3/Amount", 1e60, "Passive income"},
+        {"/Items/Su/1/Amount", 1e70, "The safe's capacity"},
+        {"/Items/Su/2/Amount", 1e70, "The safe's filling"},
+        {"/Items/Bu/31/Amount", 1e70, "A swipe"},
+        {"/PrestigeItems/Income/24/IncomeMod", 1e40, "Passive income"},
+        {"/DoubleProfitData/Ratio", 1e35, "Passive income"},
+        {"/NonConsumableInfo/Bu/Ratio", 1e38, "A swipe"},
+        {"/BasicAdsInfo/AdsSafeCapacityRatio", 1e38, "The safe's capacity"},
+        {"/BasicBoosterInfo/Jackpot/ModBooster", 1e33, "Passive income"},
+        {"/BasicBoosterInfo/Moneygun/ModBooster", 1e38, "A swipe"},
+        {"/BasicBoosterInfo/Safe/ModBooster", 1e38, "The safe's filling"},
+        {"/BasicAdsInfo/RewardAdsMoneyRatio", 1e38, "A money reward"},
+        {"/BasicData/N4", 1, "A money reward"},
+    };
+    for (const auto& [path, value, problem] : members) {
+        Json changed = shipped;
+        changed[Json::json_pointer(path)] = value;
+        if (problem) {
+            EXPECT_THAT(ProblemsOf(changed.dump()), Contains(HasSubstr(problem))) << path;
+        } else {
+            EXPECT_THAT(ProblemsOf(changed.dump()), IsEmpty()) << path;
+        }
     }
 }
 

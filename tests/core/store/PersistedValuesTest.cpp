@@ -97,6 +97,25 @@ TEST_F(PersistedValues, ACountDoesNotWrapAround) {
     EXPECT_EQ(count.Value(), INT32_MAX);
 }
 
+TEST_F(PersistedValues, AnAmountStopsAtTheLargestAndCountsWhatIsNoNumberAsNothing) {
+    DbValue<double> money(Group, "c", "k", LargestAmount / 2);
+    const std::pair<double, double> steps[] = {{LargestAmount, LargestAmount},
+                                               {INFINITY, LargestAmount},
+                                               {std::nan(""), LargestAmount},
+                                               {-1e66, 0},
+                                               {-INFINITY, -LargestAmount}};
+    for (const auto& [term, sum] : steps) {
+        money.Add(term);
+        EXPECT_EQ(money.Value(), sum) << term;
+    }
+    // As a save that an earlier game let overflow holds them.
+    for (const double stored : {HUGE_VAL, std::nan("")}) {
+        money.SetValue(stored);
+        money.Add(5);
+        EXPECT_TRUE(std::isfinite(money.Value())) << stored;
+    }
+}
+
 TEST_F(PersistedValues, ADictionaryFollowsTheSameWriteRules) {
     using Map = OrderedMap<int, int>;
     DbDictionary<int, int> map(Group, "c", "k");

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "economy/menu/MenuJourney.h"
+#include "platform/base/Numbers.h"
 #include "platform/device/DrawList.h"
 
 namespace vellmora {
@@ -76,7 +77,8 @@ TEST_F(UpgradeList, APriceBeyondEveryNumberIsNeverPaid) {
     EXPECT_TRUE(Row(0).IsGray());
     Tap("Menu/Row0");
     EXPECT_EQ(Level(Pu, 0), 100'000);
-    EXPECT_EQ(Money(), INFINITY);
+    // Nothing was paid; an income added since stops the fortune at the largest amount.
+    EXPECT_GE(Money(), LargestAmount);
 }
 
 TEST_F(UpgradeList, ABouncingFingerBuysOnce) {

@@ -31,8 +31,7 @@ class Rescue : public SaveFile {
 protected:
     ~Rescue() override {
         // The copy's thread reads the watcher too.
-        Run = {};
-        Disk.reset();
+        Kill();
         FileSteps::Watch({});
     }
 
@@ -50,8 +49,7 @@ protected:
         try {
             act();
         } catch (const Killed&) {
-            Run = {};
-            Disk.reset();
+            Kill();
             return true;
         }
         // Another thread may be reading the watcher; none but this one can match it.
@@ -60,12 +58,7 @@ protected:
     }
 
     /// A fresh folder.
-    void Clear() {
-        Run = {};
-        Disk.reset();
-        fs::remove_all(Folder);
-        fs::create_directory(Folder);
-    }
+    void Clear() { EmptyTheFolder(); }
 
     double CopiedMoney() const {
         const auto rows = SqliteConnection(SqliteDatabase::GoodCopyPath(Path))
@@ -149,8 +142,7 @@ TEST_F(Rescue, AMarkIsFollowedOnlyWhenWholeAndNeverOutOfTheFolder) {
         Start();
         Money().SetValue(300);
         Disk->Commit();
-        Run = {};
-        Disk.reset();
+        Kill();
         ASSERT_TRUE(WriteFileAtomically(mark, text));
         Logged.clear();
 
@@ -235,8 +227,7 @@ TEST_F(Rescue, AWipeCutShortAndThenRefusedStaysDueAndForgetsThePlayerOnceDone) {
     // Nothing of what the player asked to erase is played on.
     EXPECT_EQ(Start(), SaveOutcome::Unavailable);
     EXPECT_FALSE(Run.ForgetThePlayer);
-    Run = {};
-    Disk.reset();
+    Kill();
     EXPECT_EQ(ReadFile(mark), "forget");
 
     SqliteConnection(Path).Run("DROP TRIGGER keep");
@@ -293,8 +284,7 @@ TEST_F(Rescue, AWipeWaitsForTheCopyBeingWritten) {
 
     ASSERT_TRUE(Run.Data->Db()->Wipe(false));
 
-    Run = {};
-    Disk.reset();
+    Kill();
     FileSteps::Watch({});
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(Start(), SaveOutcome::Fine);
@@ -356,8 +346,7 @@ TEST_F(Rescue, AKillAtAnyStepOfAWipeErasesOnceAndForAll) {
         {"delete all data", true, [&] { Run.Data->Db()->Wipe(true); }},
         {"of a damaged save, at the start", false,
          [&] {
-             Run = {};
-             Disk.reset();
+             Kill();
              WriteFileAtomically(SqliteDatabase::WipeMarkPath(Path), "erase");
              Overwrite(Path);
              Start();

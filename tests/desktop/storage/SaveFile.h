@@ -41,8 +41,7 @@ protected:
 
     ~SaveFile() override {
         // Ahead of the folder: a copy may still be being written.
-        Run = {};
-        Disk.reset();
+        Kill();
         Log::SetSink(nullptr);
         std::filesystem::remove_all(Folder);
     }
@@ -56,6 +55,19 @@ protected:
     }
 
     void Quit() { Run.Data->Db()->Close(); }
+
+    /// Ends the run as a kill would, and lets go of the storage and its lock.
+    void Kill() {
+        Run = {};
+        Disk.reset();
+    }
+
+    /// Kills the run before, and starts the folder empty.
+    void EmptyTheFolder() {
+        Kill();
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directory(Folder);
+    }
     DbValue<double>& Money() { return Run.Data->Money; }
 
     /// Leaves 100 in the last good copy and 200 in the save.

@@ -220,10 +220,7 @@ TEST_F(SaveFile, ACopyThatDoesNotLoadIsKeptButNeitherRestoredNorToldOf) {
     };
     for (const auto& [name, damage, saveSetAside] : damages) {
         SCOPED_TRACE(name);
-        Run = {};
-        Disk.reset();
-        fs::remove_all(Folder);
-        fs::create_directory(Folder);
+        EmptyTheFolder();
         PlayTwice();
         Disk.reset();
         damage();
@@ -360,8 +357,7 @@ TEST_F(SaveFile, AKillAtAnyMomentOfARestoreEndsInTheCopyAndTheNotice) {
         Start();
         Run.Data->Db()->Upsert("ints", "Crystals", "garbage");
         Disk->Commit();
-        Run = {};
-        Disk.reset();
+        Kill();
         ASSERT_TRUE(fs::exists(Path + "-wal"));
         kill();
 
@@ -481,10 +477,7 @@ TEST_F(SaveFile, ACopyThatAnOlderWipeSetAsideGoesBackOrGoes) {
     for (const auto& [name, deleted, money] : moments) {
         SCOPED_TRACE(name);
         // The run before may still be writing its copy.
-        Run = {};
-        Disk.reset();
-        fs::remove_all(Folder);
-        fs::create_directory(Folder);
+        EmptyTheFolder();
         PlayTwice();
         Start();
         Run.Data->UniqueID.SetValue(secret);

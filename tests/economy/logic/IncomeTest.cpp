@@ -12,6 +12,21 @@ namespace {
 using enum ItemInfoTypes;
 using Income = EconomyJourney;
 
+struct Saved {
+    double Safe;
+    DateTime At;
+};
+
+/// Saves the game with double profit running for that many seconds more, as a close would leave it, for the
+/// frame's end to commit.
+Saved SaveWithDoubleProfit(float left, DateTime now) {
+    Data& data = TheData();
+    data.DoubleProfitRemainTime.SetValue(left);
+    data.DoubleProfitEndTimeStamp.SetValue(now.AddSeconds(left));
+    data.SaveAll();
+    return {data.SafeMoney.Value(), now};
+}
+
 TEST_F(Income, AStreakClimbsFromX1ToX5AndAPauseEndsIt) {
     Begin(Settled());
     for (int swipe = 1; swipe <= 75; ++swipe) {
@@ -156,11 +171,7 @@ TEST_F(Income, DoubleProfitThatEndsAboutTheReturnIsPaidToTheSafeOnceAndThenIsOff
     constexpr float Left = 100;
     for (const double pastTheEnd : {-1.0, 0.0, 1.0, 3600.0}) {
         SCOPED_TRACE(testing::Message() << "back " << pastTheEnd << " s after the end");
-        TheData().DoubleProfitRemainTime.SetValue(Left);
-        TheData().DoubleProfitEndTimeStamp.SetValue(Clock.Now().AddSeconds(Left));
-        TheData().SaveAll();
-        const double safe = TheData().SafeMoney.Value();
-        const DateTime saved = Clock.Now();
+        const auto [safe, saved] = SaveWithDoubleProfit(Left, Clock.Now());
         Frame();
 
         Restart(Left + pastTheEnd);
@@ -183,11 +194,7 @@ TEST_F(Income, DoubleProfitThatRanWhileClosedIsPaidToTheSafeOnceHoweverSoonThePl
     } returns[] = {{30, 600}, {30, 0}, {120, 600}};
     for (const auto& [closed, pausedAfter] : returns) {
         SCOPED_TRACE(testing::Message() << "closed " << closed << " s, then paused " << pausedAfter << " s");
-        TheData().DoubleProfitRemainTime.SetValue(Left);
-        TheData().DoubleProfitEndTimeStamp.SetValue(Clock.Now().AddSeconds(Left));
-        TheData().SaveAll();
-        const double safe = TheData().SafeMoney.Value();
-        const DateTime saved = Clock.Now();
+        const auto [safe, saved] = SaveWithDoubleProfit(Left, Clock.Now());
         Frame();
 
         Restart(closed);

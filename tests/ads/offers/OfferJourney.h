@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
+#include "flow/purchases/PurchaseState.h"
 #include "harness/Journey.h"
 #include "harness/OfferSaves.h"
 #include "local/LocalServices.h"
@@ -15,6 +17,11 @@ protected:
             if (product.GetName() == name) return product;
         }
         throw std::out_of_range("No product " + name);
+    }
+
+    /// Starts the purchase of a product as its button would.
+    static void Order(const std::string& name) {
+        TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
     }
 
     /// Two presses with no frame between them in which the game could answer the first.

@@ -3,10 +3,8 @@
 
 #include "OfferJourney.h"
 #include "ads/store/Purchaser.h"
-#include "core/fsm/Fsm.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
-#include "flow/purchases/PurchaseState.h"
 #include "harness/LockedSave.h"
 #include "harness/StoreRecord.h"
 #include "platform/engine/Time.h"
@@ -17,10 +15,6 @@ namespace {
 
 class Purchase : public OfferJourney {
 protected:
-    static void Order(const std::string& name) {
-        TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
-    }
-
     /// Presses the store's Buy once its sheet has settled. The frame of the click delivers and commits, and
     /// the next would settle the order.
     void ConfirmInOneFrame() {

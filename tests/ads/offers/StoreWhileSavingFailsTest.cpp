@@ -1,8 +1,6 @@
 #include "ads/offers/OfferJourney.h"
 #include "core/data/Data.h"
-#include "core/fsm/Fsm.h"
 #include "core/gamedata/Localize.h"
-#include "flow/purchases/PurchaseState.h"
 #include "harness/MeteredDisk.h"
 #include "harness/Sight.h"
 
@@ -12,10 +10,6 @@ namespace {
 
 class StoreWhileSavingFails : public OfferJourney {
 protected:
-    static void Order(const std::string& name) {
-        TheFsm().CurrentState->GoTo<PurchaseState>(Product(name).Id, ButtonClick::None);
-    }
-
     MeteredDisk Disk{System.Folder};
 };
 

@@ -101,6 +101,7 @@ void GoodCopy::Work() {
 }
 
 void GoodCopy::Finish() {
+    if (IsWriting()) FileSteps::Before("wait", PathOf(_save));
     std::exception_ptr failure;
     {
         std::unique_lock lock(_mutex);

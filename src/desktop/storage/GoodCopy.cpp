@@ -1,9 +1,7 @@
 #include "desktop/storage/GoodCopy.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -18,47 +16,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A rename reaches the disk with its folder.
-void Sync(const std::string& path, int flags = O_RDONLY) {
-    const int file = open(path.c_str(), flags | O_CLOEXEC);
-    const bool synced = file >= 0 && fsync(file) == 0;
-    const int error = errno;
-    if (file >= 0) close(file);
-    if (!synced)
-        throw SaveUnavailable("cannot bring " + path +
-                              " to the disk: " + std::generic_category().message(error));
+void WriteDraft(const std::string& draft, const GoodCopy::Documents& documents) {
+    FileSteps::Before("write", draft);
+    SqliteConnection copy(draft, SqliteConnection::Access::Draft);
+    // The draft counts only once it is whole and renamed, so it needs no journal of its own.
+    copy.Run("PRAGMA journal_mode = OFF");
+    copy.Run("PRAGMA synchronous = OFF");
+    copy.Run(
+        "CREATE TABLE documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, "
+        "PRIMARY KEY(collection, id))");
+    copy.Run("BEGIN");
+    for (const auto& [address, body] : documents) {
+        copy.Run("INSERT INTO documents(collection, id, body) VALUES(?, ?, ?)",
+                 {address.first, address.second, body});
+    }
+    copy.Run("COMMIT");
 }
 
 void Write(const std::string& save, const GoodCopy::Documents& documents) {
     const std::string draft = GoodCopy::DraftOf(save);
-    const std::string kept = GoodCopy::PathOf(save);
     const std::string folder =
         fs::path(save).parent_path().empty() ? "." : fs::path(save).parent_path().string();
     // A link in the draft's place goes, and SQLite makes a new file there.
-    FileSteps::Before("remove", draft);
-    fs::remove(draft);
-    FileSteps::Before("write", draft);
-    {
-        SqliteConnection copy(draft, SqliteConnection::Access::Draft);
-        // The draft counts only once it is whole and renamed, so it needs no journal of its own.
-        copy.Run("PRAGMA journal_mode = OFF");
-        copy.Run("PRAGMA synchronous = OFF");
-        copy.Run(
-            "CREATE TABLE documents(collection TEXT NOT NULL, id TEXT NOT NULL, body TEXT NOT NULL, "
-            "PRIMARY KEY(collection, id))");
-        copy.Run("BEGIN");
-        for (const auto& [address, body] : documents) {
-            copy.Run("INSERT INTO documents(collection, id, body) VALUES(?, ?, ?)",
-                     {address.first, address.second, body});
-        }
-        copy.Run("COMMIT");
-    }
-    FileSteps::Before("sync", draft);
-    Sync(draft, O_RDONLY | O_NOFOLLOW);
-    FileSteps::Before("rename", draft);
-    fs::rename(draft, kept);
-    FileSteps::Before("sync", folder);
-    Sync(folder, O_DIRECTORY);
+    if (const std::error_code error = FileSteps::Remove(draft))
+        throw SaveUnavailable("cannot remove " + draft + ": " + error.message());
+    WriteDraft(draft, documents);
+    FileSteps::Sync(draft, O_RDONLY | O_NOFOLLOW);
+    FileSteps::Rename(draft, GoodCopy::PathOf(save));
+    // A rename reaches the disk with its folder.
+    FileSteps::Sync(folder, O_DIRECTORY);
 }
 
 }  // namespace
@@ -115,6 +101,7 @@ void GoodCopy::Work() {
 }
 
 void GoodCopy::Finish() {
+    if (IsWriting()) FileSteps::Before("wait", PathOf(_save));
     std::exception_ptr failure;
     {
         std::unique_lock lock(_mutex);

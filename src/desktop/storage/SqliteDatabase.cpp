@@ -127,6 +127,7 @@ void SqliteDatabase::StartGoodCopy() {
 }
 
 void SqliteDatabase::Erase() {
+    FileSteps::Before("erase", _path);
     // Nothing of the erased documents may stay behind in the free pages or the log.
     _connection->Run("PRAGMA secure_delete = ON");
     _connection->Run("DELETE FROM documents");
@@ -149,11 +150,9 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     // thing. Beside an emptied file the copy would count as the save and bring it all back, so it goes once
     // the file is empty; beside a save that refused to be emptied it is still the way back from damage.
     try {
-        FileSteps::Before("mark", mark);
-        if (!WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, false}))) {
+        if (!FileSteps::WriteMark(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, false}))) {
             throw SaveUnavailable("cannot mark the wipe");
         }
-        FileSteps::Before("erase", _path);
         Erase();
     } catch (const std::exception& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
@@ -177,21 +176,17 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
 void SqliteDatabase::RemoveCopiesOfErased(const std::string& path, bool forgetThePlayer) {
     bool left = false;
     for (const std::string& copy : {GoodCopyPath(path), GoodCopy::DraftOf(path)}) {
-        FileSteps::Before("remove", copy);
-        std::error_code error;
-        fs::remove(copy, error);
+        const std::error_code error = FileSteps::Remove(copy);
         if (error) Log::Failure("Cannot remove " + copy + " of the wiped save: " + error.message());
         left |= static_cast<bool>(error);
     }
     // Marked as erased, so that a later start retries only what is left, and never erases the play since.
     const std::string mark = WipeMarkPath(path);
     if (left || forgetThePlayer) {
-        FileSteps::Before("mark", mark);
-        WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, true}));
+        FileSteps::WriteMark(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, true}));
     } else {
-        FileSteps::Before("remove", mark);
-        std::error_code ignored;
-        fs::remove(mark, ignored);
+        if (const std::error_code error = FileSteps::Remove(mark))
+            Log::Failure("Cannot remove the mark " + mark + " of the wiped save: " + error.message());
     }
 }
 

@@ -106,8 +106,7 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCh
     // finishes.
     const SaveMarks::Restore restore{FreeNameAside(path, now), Exists(path)};
     const std::string mark = RestoreMarkPath(path);
-    FileSteps::Before("mark", mark);
-    if (!WriteFileAtomically(mark, SaveMarks::Write(restore)))
+    if (!FileSteps::WriteMark(mark, SaveMarks::Write(restore)))
         throw SaveUnavailable("cannot mark the restore");
     return FinishSetAside(path, restore);
 }

@@ -3,11 +3,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 
-#include "core/data/StoredKinds.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SaveFile.h"
@@ -42,7 +42,8 @@ protected:
         _kill = kill;
         _game = std::this_thread::get_id();
         FileSteps::Watch([this](std::string_view name, const std::string& path) {
-            if (std::this_thread::get_id() != _game) return;
+            // A wait for the copy changes no file, and may be taken by a destructor, which must not throw.
+            if (std::this_thread::get_id() != _game || name == "wait") return;
             EXPECT_THROW(FileLock(Path + ".lock"), SaveUnavailable) << "unlocked at " << name << " " << path;
             if (_step++ == _kill) throw Killed{};
         });
@@ -251,9 +252,12 @@ TEST_F(Rescue, AWipeThatCannotWriteItsMarkErasesNothing) {
 }
 
 TEST_F(Rescue, TheCopyIsOnTheDiskBeforeItTakesItsPlace) {
+    const std::thread::id game = std::this_thread::get_id();
     std::mutex mutex;
     std::vector<std::string> steps;
     FileSteps::Watch([&](std::string_view step, const std::string& path) {
+        // The copy's own; the game's thread only waits for it.
+        if (std::this_thread::get_id() == game) return;
         const std::scoped_lock lock(mutex);
         steps.push_back(std::string(step) + " " + fs::path(path).filename().string());
     });
@@ -269,24 +273,32 @@ TEST_F(Rescue, TheCopyIsOnTheDiskBeforeItTakesItsPlace) {
 }
 
 TEST_F(Rescue, AWipeWaitsForTheCopyBeingWritten) {
-    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    const std::thread::id game = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
     PlayTwice();
-    Start();
-    Money().SetValue(300);
-    // Held before it writes anything, until the wipe has long had the time to remove every copy.
-    FileSteps::Watch([](std::string_view step, const std::string& path) {
-        if (step == "write" && path.ends_with(".last-good.new")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Kill();
+    // The start's copy is held before it touches a file, until the game waits for it: a wipe that does not
+    // wait erases first, and the copy of what it erased comes after.
+    FileSteps::Watch([&](std::string_view step, const std::string& /*path*/) {
+        std::unique_lock lock(mutex);
+        if (step == "wait") {
+            released = true;
+            changed.notify_all();
+        } else if (std::this_thread::get_id() != game && !released) {
+            EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return released; }))
+                << "nothing waits for the copy";
+            released = true;
         }
     });
-    Run.Data->Db()->KeepGoodCopy(CheckStoredKind);
-    Disk->Commit();
+    Start();
 
-    ASSERT_TRUE(Run.Data->Db()->Wipe(false));
+    EXPECT_TRUE(Run.Data->Db()->Wipe(false));
 
     Kill();
     FileSteps::Watch({});
-    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(fs::exists(SqliteDatabase::GoodCopyPath(Path)));
     EXPECT_EQ(Start(), SaveOutcome::Fine);
     EXPECT_EQ(Money().Value(), 0);
 }

@@ -144,7 +144,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     _copyCheck = {};
     const std::string mark = WipeMarkPath(_path);
     // A start that finishes a wipe finds the mark before it; a refusal puts back what it said.
-    const std::optional<std::string> before = ReadFile(mark);
+    const std::optional<std::string> before = SaveMarks::ReadMark(mark);
     // The mark comes first: a kill after it leaves the wipe to the next start, and none before it changes a
     // thing. Beside an emptied file the copy would count as the save and bring it all back, so it goes once
     // the file is empty; beside a save that refused to be emptied it is still the way back from damage.
@@ -160,8 +160,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
         if (before) {
             WriteFileAtomically(mark, *before);
         } else {
-            std::error_code ignored;
-            fs::remove(mark, ignored);
+            SaveMarks::RemoveMark(mark);
         }
         Close();
         return false;
@@ -189,9 +188,7 @@ void SqliteDatabase::RemoveCopiesOfErased(const std::string& path, bool forgetTh
         FileSteps::Before("mark", mark);
         WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, true}));
     } else {
-        FileSteps::Before("remove", mark);
-        std::error_code ignored;
-        fs::remove(mark, ignored);
+        SaveMarks::RemoveMark(mark);
     }
 }
 

@@ -167,6 +167,117 @@ TEST_F(Rescue, AMarkIsFollowedOnlyWhenWholeAndNeverOutOfTheFolder) {
     EXPECT_EQ(Money().Value(), 100);
 }
 
+TEST_F(Rescue, AMarkNeverPutsTheCopyOverASaveThatItDidNotSetAside) {
+    const std::string mark = SqliteStorage::RestoreMarkPath(Path);
+    const struct {
+        const char* Name;
+        /// Leaves the mark, and what stands beside it.
+        Action Leave;
+    } marks[] = {
+        {"found no file", [&] { WriteFileAtomically(mark, Aside + "\nnone"); }},
+        {"found a file, its place aside taken",
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             WriteFileAtomically(Aside, "kept");
+         }},
+    };
+    for (const auto& [name, leave] : marks) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwice();
+        // The latest progress is in the log alone.
+        Start();
+        Money().SetValue(300);
+        Disk->Commit();
+        Kill();
+        leave();
+        const std::vector<std::string> aside = FilesSetAside();
+        Logged.clear();
+
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+
+        EXPECT_EQ(Money().Value(), 300);
+        EXPECT_THAT(Logged, Contains(HasSubstr("that it did not set aside")));
+        EXPECT_FALSE(fs::exists(mark));
+        EXPECT_EQ(FilesSetAside(), aside);
+        Quit();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 300);
+    }
+}
+
+TEST_F(Rescue, OnlyAFileIsAMarkAndAnythingElseInItsPlaceIsLeftAlone) {
+    const std::string outside = Folder + "-outside";
+    const std::string wipeMark = SqliteDatabase::WipeMarkPath(Path);
+    const std::string restoreMark = SqliteStorage::RestoreMarkPath(Path);
+    const std::string copyAside = SqliteDatabase::GoodCopyPath(Path) + ".damaged-20261101-053000";
+    const auto link = [&](const std::string& place, const std::string& text) {
+        ASSERT_TRUE(WriteFileAtomically(outside, text));
+        fs::create_symlink(outside, place);
+    };
+    const Action damaged = [&] { Overwrite(Path); };
+    const Action bothDamaged = [&] {
+        Overwrite(Path);
+        Overwrite(SqliteDatabase::GoodCopyPath(Path));
+    };
+    const Action gone = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Path + suffix);
+    };
+    const struct {
+        const char* Name;
+        std::string Place;
+        Action Leave;
+        Action Damage;
+        SaveOutcome Told;
+    } strangers[] = {
+        {"a folder for the wipe's, beside a damaged save", wipeMark, [&] { fs::create_directory(wipeMark); },
+         damaged, SaveOutcome::Restored},
+        {"a folder for the wipe's, beside a damaged save and copy", wipeMark,
+         [&] { fs::create_directory(wipeMark); }, bothDamaged, SaveOutcome::StartedAnew},
+        {"a folder for the wipe's, beside a copy alone", wipeMark, [&] { fs::create_directory(wipeMark); },
+         gone, SaveOutcome::Recovered},
+        {"a folder for the restore's, beside a damaged save", restoreMark,
+         [&] { fs::create_directory(restoreMark); }, damaged, SaveOutcome::Restored},
+        {"a folder for the restore's, beside a sound save", restoreMark,
+         [&] { fs::create_directory(restoreMark); }, [] {}, SaveOutcome::Fine},
+        {"a link to an erase", wipeMark, [&] { link(wipeMark, "erase"); }, [] {}, SaveOutcome::Fine},
+        {"a link to a restore", restoreMark, [&] { link(restoreMark, Aside + "\nfile"); }, [] {},
+         SaveOutcome::Fine},
+    };
+    for (const auto& [name, place, leave, damage, told] : strangers) {
+        SCOPED_TRACE(name);
+        Clear();
+        fs::remove(outside);
+        PlayTwice();
+        Start();
+        Money().SetValue(300);
+        Disk->Commit();
+        Kill();
+        damage();
+        leave();
+        const fs::file_type type = fs::symlink_status(place).type();
+        // Or the copy that the last run took as it opened.
+        const double money = told == SaveOutcome::Fine ? 300 : told == SaveOutcome::StartedAnew ? 0 : 200;
+        Logged.clear();
+
+        EXPECT_EQ(Start(), told);
+
+        EXPECT_EQ(Money().Value(), money);
+        EXPECT_THAT(Logged, Contains(HasSubstr(place + " is not a file")));
+        EXPECT_EQ(fs::exists(Aside), told == SaveOutcome::Restored || told == SaveOutcome::StartedAnew);
+        EXPECT_EQ(fs::exists(copyAside), told == SaveOutcome::StartedAnew);
+        // The run is saved.
+        Money().Add(1);
+        Quit();
+        EXPECT_EQ(fs::symlink_status(place).type(), type);
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), money + 1);
+        Quit();
+        EXPECT_EQ(fs::symlink_status(place).type(), type);
+    }
+    fs::remove(outside);
+}
+
 TEST_F(Rescue, AWipeMarkNotWholeStillErasesAndIsLogged) {
     PlayTwice();
     Disk.reset();

@@ -11,6 +11,7 @@
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SaveFile.h"
+#include "desktop/storage/SaveMarks.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "platform/base/Files.h"
 
@@ -294,11 +295,18 @@ TEST_F(Rescue, AWipeMarkNotWholeStillErasesAndIsLogged) {
 TEST_F(Rescue, AWipeThatCannotRemoveACopyErasesOnceAndLaterOnlyRetriesTheCopy) {
     const std::string mark = SqliteDatabase::WipeMarkPath(Path);
     const std::string draft = GoodCopy::DraftOf(Path);
-    for (const bool forget : {false, true}) {
-        SCOPED_TRACE(forget ? "delete all data" : "remove progress");
+    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    // The copy goes before its draft, so that either may be the one left.
+    const struct {
+        std::string Stuck;
+        bool Forget;
+    } wipes[] = {{draft, false}, {draft, true}, {copy, false}, {copy, true}};
+    for (const auto& [stuck, forget] : wipes) {
+        SCOPED_TRACE(stuck + (forget ? ", delete all data" : ", remove progress"));
         Clear();
         PlayTwice();
-        fs::create_directories(draft + "/kept");
+        fs::remove(stuck);
+        fs::create_directories(stuck + "/kept");
         Start();
         ASSERT_TRUE(Run.Data->Db()->Wipe(forget));
         EXPECT_TRUE(fs::exists(mark));
@@ -314,17 +322,32 @@ TEST_F(Rescue, AWipeThatCannotRemoveACopyErasesOnceAndLaterOnlyRetriesTheCopy) {
             EXPECT_EQ(Start(), SaveOutcome::Fine);
             EXPECT_FALSE(Run.ForgetThePlayer);
             EXPECT_EQ(Money().Value(), 5555);
-            EXPECT_THAT(Logged, Contains(HasSubstr("Cannot remove " + draft)));
+            EXPECT_THAT(Logged, Contains(HasSubstr("Cannot remove " + stuck)));
             Quit();
         }
         EXPECT_TRUE(fs::exists(mark));
 
-        fs::remove_all(draft);
+        fs::remove_all(stuck);
         EXPECT_EQ(Start(), SaveOutcome::Fine);
         EXPECT_EQ(Money().Value(), 5555);
         EXPECT_FALSE(fs::exists(mark));
         Quit();
     }
+}
+
+TEST_F(Rescue, ACopyBesideAWipesMarkNeverTakesTheSavesPlace) {
+    // What a wipe leaves while the erased game's copy would not go, beside a new game that was damaged.
+    PlayTwice();
+    Kill();
+    ASSERT_TRUE(WriteFileAtomically(SqliteDatabase::WipeMarkPath(Path),
+                                    SaveMarks::Write(SaveMarks::Wipe{false, true})));
+    Overwrite(Path);
+
+    EXPECT_FALSE(SqliteStorage().SetAside(Path, Now, [](const std::shared_ptr<Database>&) {}));
+
+    EXPECT_FALSE(fs::exists(Path));
+    EXPECT_TRUE(fs::exists(Aside));
+    EXPECT_EQ(CopiedMoney(), 100);
 }
 
 TEST_F(Rescue, AWipeCutShortAndThenRefusedStaysDueAndForgetsThePlayerOnceDone) {

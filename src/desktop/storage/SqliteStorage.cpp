@@ -142,7 +142,8 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCh
     } else {
         // Stuck without a save for ever would be worse: a kill in the few renames that follow leaves the
         // save told of as missing, and what was set aside under two names.
-        Log::Failure("The save " + path + " is restored without its mark, since something else stands there");
+        Log::Failure("The save " + path +
+                     " is restored without its mark, since something that is not one stands in its place");
     }
     return FinishSetAside(path, restore).value_or(false);
 }
@@ -167,6 +168,7 @@ std::optional<bool> SqliteStorage::FinishSetAside(const std::string& path,
     SaveMarks::RemoveMark(RestoreMarkPath(path));
     if (copied == Renamed::Done) return true;
     if (placeFree && copied == Renamed::NoSuchFile) return false;
+    // The copy, which a kill left in its place.
     if (!erased && copied == Renamed::NoSuchFile) return true;
     Log::Failure("The restore of " + path + " finds a file in the save's place that it did not set aside: " +
                  "the copy is left beside it, and the save opens as it stands");

@@ -469,6 +469,35 @@ TEST_F(Rescue, AKillAtAnyStepOfARestoreLosesNothingAndIsToldOf) {
     }
 }
 
+TEST_F(Rescue, ARestoreWithoutItsMarkLosesNothingWhereverItIsKilled) {
+    for (int kill = 0;; ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill));
+        Clear();
+        PlayTwice();
+        Disk.reset();
+        fs::create_directory(SqliteStorage::RestoreMarkPath(Path));
+        Overwrite(Path);
+        const std::string damaged = Content(Path);
+        SaveOutcome outcome{};
+        const bool killed = KillsAtStep(kill, [&] { outcome = Start(); });
+        if (killed) outcome = Start();
+
+        // Unmarked, a restore cut short is told of as a save found missing, or not at all once the copy is in
+        // place.
+        EXPECT_NE(outcome, SaveOutcome::StartedAnew);
+        EXPECT_NE(outcome, SaveOutcome::Unavailable);
+        EXPECT_EQ(Money().Value(), 100);
+        const std::vector<std::string> aside = FilesSetAside();
+        EXPECT_TRUE(std::ranges::any_of(
+            aside, [&](const std::string& name) { return Content(Folder + "/" + name) == damaged; }));
+        Money().Add(1);
+        Quit();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 101);
+        if (!killed) break;
+    }
+}
+
 TEST_F(Rescue, AKillAtAnyStepOfAWipeErasesOnceAndForAll) {
     const struct {
         const char* Name;

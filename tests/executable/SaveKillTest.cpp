@@ -313,6 +313,38 @@ TEST_F(SaveKill, AWipeThatCannotRemoveACopyErasesOnceAndNeverThePlaySince) {
     EXPECT_EQ(SavedMoney(), 5555);
 }
 
+TEST_F(SaveKill, AMarkBesideASaveThatItDidNotSetAsideLeavesTheSaveAsItStands) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    const std::string mark = SqliteStorage::RestoreMarkPath(Save());
+    SqliteConnection(Save()).Run(
+        R"(INSERT OR REPLACE INTO documents VALUES('doubles', 'money', '{"_id":"money","Value":555555555.0}'))");
+    // In the game's own form, as a kill after the copy took the save's place leaves it.
+    ASSERT_TRUE(WriteFileAtomically(mark, Save() + ".damaged-20261101-053000\nnone"));
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "");
+    EXPECT_GE(SavedMoney(), 555555555);
+    Close(game);
+    EXPECT_NE(Log().find("that it did not set aside"), std::string::npos);
+    EXPECT_FALSE(fs::exists(mark));
+    EXPECT_THAT(SetAside(), testing::IsEmpty());
+}
+
+TEST_F(SaveKill, AFolderWhereTheWipesMarkGoesIsLeftAloneAndTheCopyRestored) {
+    ASSERT_NO_FATAL_FAILURE(StartAndKill());
+    const std::string folder = SqliteDatabase::WipeMarkPath(Save());
+    fs::create_directories(folder + "/kept");
+    SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
+
+    Process game = Launch();
+    EXPECT_EQ(Told(game, 0), "save.restored");
+    EXPECT_GE(SavedMoney(), 777);
+    Close(game);
+    EXPECT_NE(Log().find(folder + " is not a file"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder + "/kept"));
+    EXPECT_EQ(SetAside().size(), 1U);
+}
+
 }  // namespace
 
 }  // namespace vellmora

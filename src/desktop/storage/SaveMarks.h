@@ -10,6 +10,15 @@ namespace vellmora {
 /// form that the game writes it: a damaged disk or a hand may leave anything there.
 namespace SaveMarks {
 
+/// Only a regular file is a mark. Anything else in a mark's place, a folder or a link, the game never wrote:
+/// it is left alone, and the save is treated as if nothing stood there.
+bool IsMark(const std::string& path);
+/// None where no mark stands; anything else in its place is logged. Never follows a link, nor waits on a
+/// pipe.
+std::optional<std::string> ReadMark(const std::string& path);
+/// Leaves alone what stands in a mark's place and is not one.
+void RemoveMark(const std::string& path);
+
 /// The mark of a restore.
 struct Restore {
     /// Where the save goes: `<save>.damaged-<time>`, in its folder.

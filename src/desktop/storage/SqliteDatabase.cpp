@@ -145,7 +145,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     _copyCheck = {};
     const std::string mark = WipeMarkPath(_path);
     // A start that finishes a wipe finds the mark before it; a refusal puts back what it said.
-    const std::optional<std::string> before = ReadFile(mark);
+    const std::optional<std::string> before = SaveMarks::ReadMark(mark);
     // The mark comes first: a kill after it leaves the wipe to the next start, and none before it changes a
     // thing. Beside an emptied file the copy would count as the save and bring it all back, so it goes once
     // the file is empty; beside a save that refused to be emptied it is still the way back from damage.
@@ -159,8 +159,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
         if (before) {
             WriteFileAtomically(mark, *before);
         } else {
-            std::error_code ignored;
-            fs::remove(mark, ignored);
+            SaveMarks::RemoveMark(mark);
         }
         Close();
         return false;
@@ -185,8 +184,7 @@ void SqliteDatabase::RemoveCopiesOfErased(const std::string& path, bool forgetTh
     if (left || forgetThePlayer) {
         FileSteps::WriteMark(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, true}));
     } else {
-        if (const std::error_code error = FileSteps::Remove(mark))
-            Log::Failure("Cannot remove the mark " + mark + " of the wiped save: " + error.message());
+        SaveMarks::RemoveMark(mark);
     }
 }
 

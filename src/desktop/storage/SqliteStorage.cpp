@@ -2,8 +2,15 @@
 
 #include <fmt/chrono.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
@@ -20,14 +27,35 @@ namespace {
 /// The file, and the logs that SQLite keeps beside it.
 constexpr const char* Suffixes[] = {"", "-wal", "-shm", "-journal"};
 
-/// False when there is no such file.
-bool Rename(const std::string& from, const std::string& to) {
+/// A rename never puts one file in the place of another.
+enum class Renamed { Done, NoSuchFile, PlaceTaken };
+
+/// Whether anything takes the name, a link that leads nowhere too.
+bool Stands(const std::string& path) {
+    std::error_code unknown;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
+}
+
+bool IsSameFile(const std::string& one, const std::string& other) {
+    struct stat first{};
+    struct stat second{};
+    return lstat(one.c_str(), &first) == 0 && lstat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+Renamed Rename(const std::string& from, const std::string& to) {
     FileSteps::Before("rename", from);
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    if (error == std::errc::no_such_file_or_directory) return false;
-    if (error) throw SaveUnavailable("cannot rename " + from + ": " + error.message());
-    return true;
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Renamed::Done;
+    int failed = errno;
+    // A file system that cannot rename without replacing can still link.
+    if (failed == EINVAL || failed == ENOSYS) failed = link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    // One file under both names: the link just made, or one that a kill left before its unlink.
+    if (failed == 0 || (failed == EEXIST && IsSameFile(from, to)))
+        failed = unlink(from.c_str()) == 0 ? 0 : errno;
+    if (failed == 0) return Renamed::Done;
+    if (failed == ENOENT) return Renamed::NoSuchFile;
+    if (failed == EEXIST) return Renamed::PlaceTaken;
+    throw SaveUnavailable("cannot rename " + from + ": " + std::generic_category().message(failed));
 }
 
 void Remove(const std::string& path) {
@@ -77,8 +105,8 @@ std::string SqliteStorage::FreeNameAside(const std::string& file, DateTime now) 
     const std::time_t seconds = now.UnixMilliseconds() / 1000;
     const std::string stamped = fmt::format("{}.damaged-{:%Y%m%d-%H%M%S}", file, fmt::gmtime(seconds));
     // Free under every suffix, so that the mark alone tells which renames are done.
-    const auto taken = [this](const std::string& name) {
-        return std::ranges::any_of(Suffixes, [&](const char* suffix) { return Exists(name + suffix); });
+    const auto taken = [](const std::string& name) {
+        return std::ranges::any_of(Suffixes, [&](const char* suffix) { return Stands(name + suffix); });
     };
     std::string aside = stamped;
     for (int number = 2; taken(aside); ++number) aside = fmt::format("{}-{}", stamped, number);
@@ -88,13 +116,14 @@ std::string SqliteStorage::FreeNameAside(const std::string& file, DateTime now) 
 bool SqliteStorage::CopyLoads(const std::string& path, DateTime now, const SaveCheck& check) {
     const std::string copy = SqliteDatabase::GoodCopyPath(path);
     // Beside a wipe's mark, a copy is what the player erased.
-    if (!Exists(copy) || Exists(SqliteDatabase::WipeMarkPath(path))) return false;
+    if (!Exists(copy) || SaveMarks::IsMark(SqliteDatabase::WipeMarkPath(path))) return false;
     try {
         check(SqliteDatabase::ReadCopy(copy));
         return true;
     } catch (const SaveDamaged& damage) {
         Log::Failure("The last good copy " + copy + " is damaged as well, and is kept: " + damage.what());
-        Rename(copy, FreeNameAside(copy, now));
+        if (Rename(copy, FreeNameAside(copy, now)) == Renamed::PlaceTaken)
+            throw SaveUnavailable("cannot set aside the copy " + copy);
         return false;
     }
 }
@@ -104,31 +133,52 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCh
     CopyLoads(path, now, check);
     // Written before any rename, so that a kill at any later moment leaves a restore that the next start
     // finishes.
-    const SaveMarks::Restore restore{FreeNameAside(path, now), Exists(path)};
+    const SaveMarks::Restore restore{FreeNameAside(path, now), Stands(path)};
     const std::string mark = RestoreMarkPath(path);
-    if (!FileSteps::WriteMark(mark, SaveMarks::Write(restore)))
-        throw SaveUnavailable("cannot mark the restore");
-    return FinishSetAside(path, restore);
+    if (SaveMarks::IsMark(mark) || !Stands(mark)) {
+        if (!FileSteps::WriteMark(mark, SaveMarks::Write(restore)))
+            throw SaveUnavailable("cannot mark the restore");
+    } else {
+        // Stuck without a save for ever would be worse: a kill in the few renames that follow leaves the
+        // save told of as missing, and what was set aside under two names.
+        Log::Failure("The save " + path +
+                     " is restored without its mark, since something that is not one stands in its place");
+    }
+    return FinishSetAside(path, restore).value_or(false);
 }
 
-bool SqliteStorage::FinishSetAside(const std::string& path, const SaveMarks::Restore& restore) {
-    // The logs hold the file's latest progress, and must not be replayed into the file that takes its place.
-    for (const char* suffix : Suffixes) {
-        if (*suffix == '\0' && !restore.FoundAFile) continue;
-        if (!Exists(restore.Aside + suffix)) Rename(path + suffix, restore.Aside + suffix);
+std::optional<bool> SqliteStorage::FinishSetAside(const std::string& path,
+                                                  const SaveMarks::Restore& restore) {
+    if (restore.FoundAFile) Rename(path, restore.Aside);
+    // Still there: the copy, put in place before a kill, or a file that this restore never set aside. Either
+    // stays as it is, with its logs.
+    const bool placeFree = !Stands(path);
+    if (placeFree) {
+        // The logs hold the file's latest progress, and must not be replayed into the file that takes its
+        // place.
+        for (const char* suffix : Suffixes) {
+            if (*suffix != '\0') Rename(path + suffix, restore.Aside + suffix);
+        }
     }
-    // Renaming works on a full disk too, and the good start that follows makes a new copy.
-    if (!Exists(SqliteDatabase::WipeMarkPath(path))) Rename(SqliteDatabase::GoodCopyPath(path), path);
-    const bool restored = Exists(path);
-    Remove(RestoreMarkPath(path));
-    return restored;
+    // Beside a wipe's mark, a copy is what the player erased. Renaming works on a full disk too, and the good
+    // start that follows makes a new copy.
+    const bool erased = SaveMarks::IsMark(SqliteDatabase::WipeMarkPath(path));
+    const Renamed copied = erased ? Renamed::NoSuchFile : Rename(SqliteDatabase::GoodCopyPath(path), path);
+    SaveMarks::RemoveMark(RestoreMarkPath(path));
+    if (copied == Renamed::Done) return true;
+    if (placeFree && copied == Renamed::NoSuchFile) return false;
+    // The copy, which a kill left in its place.
+    if (!erased && copied == Renamed::NoSuchFile) return true;
+    Log::Failure("The restore of " + path + " finds a file in the save's place that it did not set aside: " +
+                 "the copy is left beside it, and the save opens as it stands");
+    return std::nullopt;
 }
 
 Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now, const SaveCheck& check) {
     Unfinished unfinished;
     const std::shared_ptr<FileLock> lock = LockOf(path);
     const std::string wipeMark = SqliteDatabase::WipeMarkPath(path);
-    if (const auto text = ReadFile(wipeMark)) {
+    if (const auto text = SaveMarks::ReadMark(wipeMark)) {
         const SaveMarks::Wipe wipe = SaveMarks::ReadWipe(wipeMark, *text);
         FinishWipe(path, wipe);
         unfinished.ForgetThePlayer = wipe.ForgetThePlayer;
@@ -136,19 +186,19 @@ Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now,
     SettleOlderWipe(path);
     const std::string mark = RestoreMarkPath(path);
     std::optional<SaveMarks::Restore> restore;
-    if (const auto text = ReadFile(mark)) {
+    if (const auto text = SaveMarks::ReadMark(mark)) {
         restore = SaveMarks::ReadRestore(path, *text);
         if (!restore) {
             Log::Failure("The mark " + mark +
                          " is not one that the game writes; it is removed, and the save " +
                          "opens as it stands");
-            Remove(mark);
+            SaveMarks::RemoveMark(mark);
         }
     }
     if (restore) {
         unfinished.Restored = FinishSetAside(path, *restore);
         unfinished.WasMissing = !restore->FoundAFile;
-    } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path)) && !Exists(wipeMark)) {
+    } else if (!Exists(path) && Exists(SqliteDatabase::GoodCopyPath(path)) && !SaveMarks::IsMark(wipeMark)) {
         // Gone, by a kill between the two renames of an older game or by hand: never a first start.
         Log::Failure("The save " + path + " is missing beside its last good copy");
         unfinished.Restored = SetAside(path, now, check);
@@ -196,7 +246,7 @@ void SqliteStorage::EndWipe(const std::string& path) {
         // A copy of the erased save that would not go: the later starts try again.
         WriteFileAtomically(mark, SaveMarks::Write(SaveMarks::Wipe{false, true}));
     } else {
-        RemoveFile(mark);
+        SaveMarks::RemoveMark(mark);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/device/Storage.h"
 
@@ -41,7 +42,9 @@ private:
     bool CopyLoads(const std::string& path, DateTime now, const SaveCheck& check);
     /// A name beside `file` that is free under every suffix of the save's files.
     std::string FreeNameAside(const std::string& file, DateTime now) const;
-    bool FinishSetAside(const std::string& path, const SaveMarks::Restore& restore);
+    /// Whether the copy is in the save's place. None when a file stands there that the restore did not set
+    /// aside: it then opens as it stands.
+    std::optional<bool> FinishSetAside(const std::string& path, const SaveMarks::Restore& restore);
     /// Throws `SaveUnavailable` when the file refused: the wipe then stays due.
     void FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe);
     /// Settles the copy that an older game set aside while it wiped.

@@ -11,6 +11,7 @@
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SaveFile.h"
+#include "desktop/storage/SaveMarks.h"
 #include "desktop/storage/SqliteConnection.h"
 #include "platform/base/Files.h"
 
@@ -168,6 +169,117 @@ TEST_F(Rescue, AMarkIsFollowedOnlyWhenWholeAndNeverOutOfTheFolder) {
     EXPECT_EQ(Money().Value(), 100);
 }
 
+TEST_F(Rescue, AMarkNeverPutsTheCopyOverASaveThatItDidNotSetAside) {
+    const std::string mark = SqliteStorage::RestoreMarkPath(Path);
+    const struct {
+        const char* Name;
+        /// Leaves the mark, and what stands beside it.
+        Action Leave;
+    } marks[] = {
+        {"found no file", [&] { WriteFileAtomically(mark, Aside + "\nnone"); }},
+        {"found a file, its place aside taken",
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             WriteFileAtomically(Aside, "kept");
+         }},
+    };
+    for (const auto& [name, leave] : marks) {
+        SCOPED_TRACE(name);
+        Clear();
+        PlayTwice();
+        // The latest progress is in the log alone.
+        Start();
+        Money().SetValue(300);
+        Disk->Commit();
+        Kill();
+        leave();
+        const std::vector<std::string> aside = FilesSetAside();
+        Logged.clear();
+
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+
+        EXPECT_EQ(Money().Value(), 300);
+        EXPECT_THAT(Logged, Contains(HasSubstr("that it did not set aside")));
+        EXPECT_FALSE(fs::exists(mark));
+        EXPECT_EQ(FilesSetAside(), aside);
+        Quit();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 300);
+    }
+}
+
+TEST_F(Rescue, OnlyAFileIsAMarkAndAnythingElseInItsPlaceIsLeftAlone) {
+    const std::string outside = Folder + "-outside";
+    const std::string wipeMark = SqliteDatabase::WipeMarkPath(Path);
+    const std::string restoreMark = SqliteStorage::RestoreMarkPath(Path);
+    const std::string copyAside = SqliteDatabase::GoodCopyPath(Path) + ".damaged-20261101-053000";
+    const auto link = [&](const std::string& place, const std::string& text) {
+        ASSERT_TRUE(WriteFileAtomically(outside, text));
+        fs::create_symlink(outside, place);
+    };
+    const Action damaged = [&] { Overwrite(Path); };
+    const Action bothDamaged = [&] {
+        Overwrite(Path);
+        Overwrite(SqliteDatabase::GoodCopyPath(Path));
+    };
+    const Action gone = [&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Path + suffix);
+    };
+    const struct {
+        const char* Name;
+        std::string Place;
+        Action Leave;
+        Action Damage;
+        SaveOutcome Told;
+    } strangers[] = {
+        {"a folder for the wipe's, beside a damaged save", wipeMark, [&] { fs::create_directory(wipeMark); },
+         damaged, SaveOutcome::Restored},
+        {"a folder for the wipe's, beside a damaged save and copy", wipeMark,
+         [&] { fs::create_directory(wipeMark); }, bothDamaged, SaveOutcome::StartedAnew},
+        {"a folder for the wipe's, beside a copy alone", wipeMark, [&] { fs::create_directory(wipeMark); },
+         gone, SaveOutcome::Recovered},
+        {"a folder for the restore's, beside a damaged save", restoreMark,
+         [&] { fs::create_directory(restoreMark); }, damaged, SaveOutcome::Restored},
+        {"a folder for the restore's, beside a sound save", restoreMark,
+         [&] { fs::create_directory(restoreMark); }, [] {}, SaveOutcome::Fine},
+        {"a link to an erase", wipeMark, [&] { link(wipeMark, "erase"); }, [] {}, SaveOutcome::Fine},
+        {"a link to a restore", restoreMark, [&] { link(restoreMark, Aside + "\nfile"); }, [] {},
+         SaveOutcome::Fine},
+    };
+    for (const auto& [name, place, leave, damage, told] : strangers) {
+        SCOPED_TRACE(name);
+        Clear();
+        fs::remove(outside);
+        PlayTwice();
+        Start();
+        Money().SetValue(300);
+        Disk->Commit();
+        Kill();
+        damage();
+        leave();
+        const fs::file_type type = fs::symlink_status(place).type();
+        // Or the copy that the last run took as it opened.
+        const double money = told == SaveOutcome::Fine ? 300 : told == SaveOutcome::StartedAnew ? 0 : 200;
+        Logged.clear();
+
+        EXPECT_EQ(Start(), told);
+
+        EXPECT_EQ(Money().Value(), money);
+        EXPECT_THAT(Logged, Contains(HasSubstr(place + " is not a file")));
+        EXPECT_EQ(fs::exists(Aside), told == SaveOutcome::Restored || told == SaveOutcome::StartedAnew);
+        EXPECT_EQ(fs::exists(copyAside), told == SaveOutcome::StartedAnew);
+        // The run is saved.
+        Money().Add(1);
+        Quit();
+        EXPECT_EQ(fs::symlink_status(place).type(), type);
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), money + 1);
+        Quit();
+        EXPECT_EQ(fs::symlink_status(place).type(), type);
+    }
+    fs::remove(outside);
+}
+
 TEST_F(Rescue, AWipeMarkNotWholeStillErasesAndIsLogged) {
     PlayTwice();
     Disk.reset();
@@ -184,11 +296,18 @@ TEST_F(Rescue, AWipeMarkNotWholeStillErasesAndIsLogged) {
 TEST_F(Rescue, AWipeThatCannotRemoveACopyErasesOnceAndLaterOnlyRetriesTheCopy) {
     const std::string mark = SqliteDatabase::WipeMarkPath(Path);
     const std::string draft = GoodCopy::DraftOf(Path);
-    for (const bool forget : {false, true}) {
-        SCOPED_TRACE(forget ? "delete all data" : "remove progress");
+    const std::string copy = SqliteDatabase::GoodCopyPath(Path);
+    // The copy goes before its draft, so that either may be the one left.
+    const struct {
+        std::string Stuck;
+        bool Forget;
+    } wipes[] = {{draft, false}, {draft, true}, {copy, false}, {copy, true}};
+    for (const auto& [stuck, forget] : wipes) {
+        SCOPED_TRACE(stuck + (forget ? ", delete all data" : ", remove progress"));
         Clear();
         PlayTwice();
-        fs::create_directories(draft + "/kept");
+        fs::remove(stuck);
+        fs::create_directories(stuck + "/kept");
         Start();
         ASSERT_TRUE(Run.Data->Db()->Wipe(forget));
         EXPECT_TRUE(fs::exists(mark));
@@ -204,17 +323,32 @@ TEST_F(Rescue, AWipeThatCannotRemoveACopyErasesOnceAndLaterOnlyRetriesTheCopy) {
             EXPECT_EQ(Start(), SaveOutcome::Fine);
             EXPECT_FALSE(Run.ForgetThePlayer);
             EXPECT_EQ(Money().Value(), 5555);
-            EXPECT_THAT(Logged, Contains(HasSubstr("Cannot remove " + draft)));
+            EXPECT_THAT(Logged, Contains(HasSubstr("Cannot remove " + stuck)));
             Quit();
         }
         EXPECT_TRUE(fs::exists(mark));
 
-        fs::remove_all(draft);
+        fs::remove_all(stuck);
         EXPECT_EQ(Start(), SaveOutcome::Fine);
         EXPECT_EQ(Money().Value(), 5555);
         EXPECT_FALSE(fs::exists(mark));
         Quit();
     }
+}
+
+TEST_F(Rescue, ACopyBesideAWipesMarkNeverTakesTheSavesPlace) {
+    // What a wipe leaves while the erased game's copy would not go, beside a new game that was damaged.
+    PlayTwice();
+    Kill();
+    ASSERT_TRUE(WriteFileAtomically(SqliteDatabase::WipeMarkPath(Path),
+                                    SaveMarks::Write(SaveMarks::Wipe{false, true})));
+    Overwrite(Path);
+
+    EXPECT_FALSE(SqliteStorage().SetAside(Path, Now, [](const std::shared_ptr<Database>&) {}));
+
+    EXPECT_FALSE(fs::exists(Path));
+    EXPECT_TRUE(fs::exists(Aside));
+    EXPECT_EQ(CopiedMoney(), 100);
 }
 
 TEST_F(Rescue, AWipeCutShortAndThenRefusedStaysDueAndForgetsThePlayerOnceDone) {
@@ -344,6 +478,35 @@ TEST_F(Rescue, AKillAtAnyStepOfARestoreLosesNothingAndIsToldOf) {
             EXPECT_EQ(Money().Value(), told == SaveOutcome::StartedAnew ? 1 : 101);
             if (!killed) break;
         }
+    }
+}
+
+TEST_F(Rescue, ARestoreWithoutItsMarkLosesNothingWhereverItIsKilled) {
+    for (int kill = 0;; ++kill) {
+        SCOPED_TRACE("killed before step " + std::to_string(kill));
+        Clear();
+        PlayTwice();
+        Disk.reset();
+        fs::create_directory(SqliteStorage::RestoreMarkPath(Path));
+        Overwrite(Path);
+        const std::string damaged = Content(Path);
+        SaveOutcome outcome{};
+        const bool killed = KillsAtStep(kill, [&] { outcome = Start(); });
+        if (killed) outcome = Start();
+
+        // Unmarked, a restore cut short is told of as a save found missing, or not at all once the copy is in
+        // place.
+        EXPECT_NE(outcome, SaveOutcome::StartedAnew);
+        EXPECT_NE(outcome, SaveOutcome::Unavailable);
+        EXPECT_EQ(Money().Value(), 100);
+        const std::vector<std::string> aside = FilesSetAside();
+        EXPECT_TRUE(std::ranges::any_of(
+            aside, [&](const std::string& name) { return Content(Folder + "/" + name) == damaged; }));
+        Money().Add(1);
+        Quit();
+        EXPECT_EQ(Start(), SaveOutcome::Fine);
+        EXPECT_EQ(Money().Value(), 101);
+        if (!killed) break;
     }
 }
 

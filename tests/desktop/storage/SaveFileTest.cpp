@@ -341,6 +341,13 @@ TEST_F(SaveFile, AKillAtAnyMomentOfARestoreEndsInTheCopyAndTheNotice) {
              for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
              rename(copy, Path);
          }},
+        // Where a file system renames only by a link and an unlink.
+        {"copy linked in place", SaveOutcome::Restored,
+         [&] {
+             WriteFileAtomically(mark, Aside + "\nfile");
+             for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);
+             fs::create_hard_link(copy, Path);
+         }},
         {"save gone, unmarked", SaveOutcome::Recovered,
          [&] {
              for (const char* suffix : {"", "-wal", "-shm"}) rename(Path + suffix, Aside + suffix);

@@ -105,11 +105,14 @@ void FillPrestigeCell(Element& cell, const PurchaseInfo& product, ConnectionColl
 }
 
 void FillCrystalsCell(Element& cell, const PurchaseInfo& product, ConnectionCollector& collector) {
-    const int multiplier = CrystalMultiplier();
-    SetElementsparams(cell, product, Gd::Localize(product.NoteId),
-                      multiplier > 1 ? MultipliedAmountText(product.Amount, multiplier)
-                                     : Gd::Localize(product.NoteDescr, product.Amount));
-    Utils::SetActiveSafe(cell.X3, multiplier > 1);
+    SetElementsparams(cell, product, Gd::Localize(product.NoteId), {});
+    // A press buys at the offer in force, so the cell follows the offer as it starts and ends.
+    collector += TheData().DiscountStarterX3.Bind([&cell, &product](const DiscountElement& /*offer*/) {
+        const int multiplier = CrystalMultiplier();
+        cell.Desc->SetValue(multiplier > 1 ? MultipliedAmountText(product.Amount, multiplier)
+                                           : Gd::Localize(product.NoteDescr, product.Amount));
+        Utils::SetActiveSafe(cell.X3, multiplier > 1);
+    });
     cell.CountImage->Picture = IconSprite("Crystals_header_bg");
     BindPrice(cell, product, PackButton("Crystals_buy_button"), collector);
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdsController.h"
+#include "core/gamedata/Gd.h"
 #include "core/routines/Coroutines.h"
 #include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/MenuJourney.h"
 #include "economy/shop/ShopController.h"
+#include "platform/engine/Time.h"
 
 namespace vellmora {
 
@@ -81,6 +83,48 @@ TEST_F(ShopTab, ACrystalPackPaysThreefoldDuringTheSale) {
     EXPECT_EQ(Crystals(), 300);
     EXPECT_FALSE(TheData().AdsAvailable.Value());
 }
+
+struct OfferRunningOut {
+    const char* Name;
+    /// In the starter or x3 slot as the shop opens: the x3 offer, or the pause before it.
+    DiscountType AtOpen;
+};
+
+void PrintTo(const OfferRunningOut& offer, std::ostream* out) {
+    *out << offer.Name;
+}
+
+class ShopOpenWhileTheOffer : public ShopTab, public testing::WithParamInterface<OfferRunningOut> {};
+
+TEST_P(ShopOpenWhileTheOffer, ShowsAndGivesTheCrystalsOfTheOfferInForce) {
+    // Paid for once, so that the x3 offer is the one that follows a pause.
+    StartOn("Shop", Save().Crystals(0).With([](Data& data) { data.FirstInappPurchased.SetValue(true); }));
+    Open("Business");
+    TheData().DiscountStarterX3.Edit() = {Time::Now().AddSeconds(2), GetParam().AtOpen};
+    Open("Shop");
+    const bool x3AtOpen = GetParam().AtOpen == DiscountType::X3;
+    ASSERT_EQ(IsVisible("Menu/crystals_1/X3"), x3AtOpen);
+
+    // A player busy in the shop, so that the window of an offer that starts waits.
+    const auto movedOn = [] { return TheData().DiscountStarterX3.Value().Type != GetParam().AtOpen; };
+    for (int tap = 0; tap < 20 && !movedOn(); ++tap) Tap("Menu/Section");
+    ASSERT_TRUE(movedOn());
+    EXPECT_NE(IsVisible("Menu/crystals_1/X3"), x3AtOpen);
+    const int amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::string crystals = std::to_string((x3AtOpen ? 1 : 3) * amount);
+    EXPECT_THAT(TextOf("Menu/crystals_1/Desc"), testing::EndsWith(" " + crystals));
+
+    Tap("Menu/crystals_1");
+    Tap("StoreSheet/Buy");
+    WaitForVisible("CrystalEffect");
+    EXPECT_EQ(std::to_string(Crystals()), crystals);
+    EXPECT_THAT(TextOf("CrystalEffect/Amount"), testing::StartsWith("+" + crystals + " "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, ShopOpenWhileTheOffer,
+                         testing::Values(OfferRunningOut{"Ends", DiscountType::X3},
+                                         OfferRunningOut{"Starts", DiscountType::None}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(ShopTab, BoostersAndCashAreBoughtWhileTheCrystalsLast) {
     StartOn("Shop", Save().Crystals(30));

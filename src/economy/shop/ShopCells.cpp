@@ -106,9 +106,7 @@ void FillPrestigeCell(Element& cell, const PurchaseInfo& product, ConnectionColl
 
 void FillCrystalsCell(Element& cell, const PurchaseInfo& product, ConnectionCollector& collector) {
     SetElementsparams(cell, product, Gd::Localize(product.NoteId), {});
-    // A press buys at the offer in force, so the cell follows the offer as it starts and ends.
-    collector += TheData().DiscountStarterX3.Bind([&cell, &product](const DiscountElement& /*offer*/) {
-        const int multiplier = CrystalMultiplier();
+    collector += FollowCrystalMultiplier([&cell, &product](int multiplier) {
         cell.Desc->SetValue(multiplier > 1 ? MultipliedAmountText(product.Amount, multiplier)
                                            : Gd::Localize(product.NoteDescr, product.Amount));
         Utils::SetActiveSafe(cell.X3, multiplier > 1);

@@ -17,6 +17,11 @@ int CrystalMultiplier() {
     return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
 }
 
+ActionDisposable FollowCrystalMultiplier(std::function<void(int multiplier)> show) {
+    return TheData().DiscountStarterX3.Bind(
+        [show = std::move(show)](const DiscountElement& /*offer*/) { show(CrystalMultiplier()); });
+}
+
 const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier) {
     for (const PurchaseInfo* pack : gd.PurchasesOf(PurchaseCategory::Crystals)) {
         if (static_cast<double>(pack->Amount) * multiplier >= need) return pack;

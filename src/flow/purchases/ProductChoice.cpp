@@ -14,7 +14,11 @@ constexpr std::string_view TopCashPack = "pallet_forcrystals";
 }  // namespace
 
 int CrystalMultiplier() {
-    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
+    return CrystalMultiplierOf(TheData().DiscountStarterX3.Value());
+}
+
+int CrystalMultiplierOf(const DiscountElement& offer) {
+    return offer.Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
 }
 
 ActionDisposable FollowCrystalMultiplier(std::function<void(int multiplier)> show) {

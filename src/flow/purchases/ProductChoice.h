@@ -7,6 +7,7 @@
 
 namespace vellmora {
 
+struct DiscountElement;
 class Gd;
 struct PurchaseInfo;
 
@@ -15,6 +16,8 @@ constexpr int X3CrystalMultiplier = 3;
 
 /// What crystal packs are multiplied by: `X3CrystalMultiplier` while the x3 offer runs, else 1.
 int CrystalMultiplier();
+/// The same with `offer` in the starter or x3 slot.
+int CrystalMultiplierOf(const DiscountElement& offer);
 /// Calls `show` with that multiplier now and whenever the x3 offer starts or ends. A pack gives what the
 /// offer in force multiplies it by when Buy is pressed, so whatever names a pack's crystals follows the
 /// offer.

@@ -6,7 +6,9 @@
 #include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/MenuJourney.h"
 #include "economy/shop/ShopController.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/routines/Wait.h"
 
 namespace vellmora {
 
@@ -119,6 +121,33 @@ TEST_P(ShopOpenWhileTheOffer, ShowsAndGivesTheCrystalsOfTheOfferInForce) {
     WaitForVisible("CrystalEffect");
     EXPECT_EQ(std::to_string(Crystals()), crystals);
     EXPECT_THAT(TextOf("CrystalEffect/Amount"), testing::StartsWith("+" + crystals + " "));
+}
+
+/// As the offer's timer can: in the frame after the one in which it is started.
+Routine MoveTheOfferOnNextFrame(DiscountType next) {
+    co_await NextFrame();
+    TheData().DiscountStarterX3.SetValue({DateTime::Max(), next});
+}
+
+TEST_P(ShopOpenWhileTheOffer, APressInTheFrameThatTheOfferMovesOnGivesWhatTheRowShowed) {
+    const DiscountType atOpen = GetParam().AtOpen;
+    StartOn("Shop", Save().Crystals(0));
+    ReopenWith(atOpen, DiscountType::None);
+    const Vec2 point =
+        TouchPoint(*FindOnScreen("Menu/crystals_1")).value() + Engine::Current().Viewport().Min;
+    Input.Pending.push_back({InputEvent::Kind::TouchDown, point});
+    Frame();
+    TheCoroutines().Execute(
+        MoveTheOfferOnNextFrame(atOpen == DiscountType::X3 ? DiscountType::None : DiscountType::X3));
+    // The finger lifts while the screen still shows the offer as it was.
+    Input.Pending.push_back({InputEvent::Kind::TouchUp, point});
+    Frame();
+    ASSERT_NE(TheData().DiscountStarterX3.Value().Type, atOpen);
+
+    Tap("StoreSheet/Buy");
+    WaitForVisible("CrystalEffect");
+    const int amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    EXPECT_EQ(Crystals(), (atOpen == DiscountType::X3 ? 3 : 1) * amount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shop, ShopOpenWhileTheOffer,

@@ -123,7 +123,7 @@ TEST_P(EndScreensWhileTheOffer, ThePackNamesAndGivesTheCrystalsOfTheOfferInForce
     WaitForVisible("EventCrystals/Buy");
     ASSERT_TRUE(RunUntil([atOpen] { return TheData().DiscountStarterX3.Value().Type != atOpen; }));
 
-    const int amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
     const std::int64_t crystals = (atOpen == DiscountType::X3 ? 1 : 3) * amount;
     EXPECT_THAT(TextOf("EventCrystals/Description"),
                 testing::HasSubstr(" " + std::to_string(crystals) + " "));

@@ -169,7 +169,7 @@ TEST_P(PackWindowWhileTheOffer, NamesAndGivesTheCrystalsOfTheOfferInForce) {
     window.Open(*this);
     WaitForVisible(window.Buy);
     const bool x3AtOpen = window.AtOpen == DiscountType::X3;
-    const int amount = Product("crystals_1").Amount;
+    const std::int64_t amount = Product("crystals_1").Amount;
     EXPECT_THAT(TextOf(window.Count), NamesCount((x3AtOpen ? 3 : 1) * amount));
 
     ASSERT_TRUE(RunUntil([&window] { return TheData().DiscountStarterX3.Value().Type != window.AtOpen; }));

@@ -112,7 +112,7 @@ TEST_P(ShopOpenWhileTheOffer, ShowsAndGivesTheCrystalsOfTheOfferInForce) {
     for (int tap = 0; tap < 20 && !movedOn(); ++tap) Tap("Menu/Section");
     ASSERT_TRUE(movedOn());
     EXPECT_NE(IsVisible("Menu/crystals_1/X3"), x3AtOpen);
-    const int amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
     const std::string crystals = std::to_string((x3AtOpen ? 1 : 3) * amount);
     EXPECT_THAT(TextOf("Menu/crystals_1/Desc"), testing::EndsWith(" " + crystals));
 
@@ -146,7 +146,7 @@ TEST_P(ShopOpenWhileTheOffer, APressInTheFrameThatTheOfferMovesOnGivesWhatTheRow
 
     Tap("StoreSheet/Buy");
     WaitForVisible("CrystalEffect");
-    const int amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
     EXPECT_EQ(Crystals(), (atOpen == DiscountType::X3 ? 3 : 1) * amount);
 }
 

@@ -1,4 +1,6 @@
+#include "core/gamedata/Gd.h"
 #include "events/EventJourney.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/widgets/Button.h"
 
@@ -104,6 +106,37 @@ TEST_F(EndScreens, ThePackCanBeBoughtAsSoonAsTheStoreIsThere) {
     Tap("EventCrystals/Buy");
     WaitForVisible("StoreSheet/Buy");
 }
+
+class EndScreensWhileTheOffer : public EndScreens, public testing::WithParamInterface<DiscountType> {};
+
+TEST_P(EndScreensWhileTheOffer, ThePackNamesAndGivesTheCrystalsOfTheOfferInForce) {
+    const DiscountType atOpen = GetParam();
+    // Started from the main screen: an event resumed at a start plays while the start-up is the current
+    // state, and the discounts wait for the start-up to end.
+    Play(SaveBeforeEvent(0).Crystals(1));
+    StartNextEvent(*this);
+    Answer(*this, WrongAnswer(0, 1));
+    // Paid for once, so that the x3 offer is the one that follows a pause.
+    TheData().FirstInappPurchased.SetValue(true);
+    TheData().DiscountStarterX3.Edit() = {Time::Now().AddSeconds(2), atOpen};
+    Tap("EventFail/Pay");
+    WaitForVisible("EventCrystals/Buy");
+    ASSERT_TRUE(RunUntil([atOpen] { return TheData().DiscountStarterX3.Value().Type != atOpen; }));
+
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::int64_t crystals = (atOpen == DiscountType::X3 ? 1 : 3) * amount;
+    EXPECT_THAT(TextOf("EventCrystals/Description"),
+                testing::HasSubstr(" " + std::to_string(crystals) + " "));
+    Tap("EventCrystals/Buy");
+    Tap("StoreSheet/Buy");
+    ASSERT_TRUE(RunUntil([] { return Crystals() > 1; }));
+    EXPECT_EQ(Crystals(), 1 + crystals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EndScreensWhileTheOffer,
+                         testing::Values(DiscountType::X3, DiscountType::None), [](const auto& test) {
+                             return test.param == DiscountType::X3 ? "AsItEnds" : "AsItStarts";
+                         });
 
 TEST_F(EndScreens, NoPackIsOfferedThatWouldNotBeEnough) {
     Tune("/EventsBindInfo/PlayEventsInfo/election/CostDoubleCrystals", 1'000'000);

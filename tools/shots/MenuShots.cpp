@@ -53,6 +53,10 @@ const Series Menu("menu", [](Shoot& shoot) {
         shoot.ScrollDown(offer == DiscountType::X3 ? 6 : 1);
         shoot.Snap(offer == DiscountType::X3 ? "menu-shop-x3" : "menu-shop-offers");
     }
+    // The x3 offer ends with the shop open, and its packs go back to what they give without it.
+    TheData().DiscountStarterX3.SetValue({DateTime::Max(), DiscountType::None});
+    shoot.Wait(0.5);
+    shoot.Snap("menu-shop-x3-ended");
 });
 
 }  // namespace

@@ -114,7 +114,18 @@ std::string Purchaser::ListedPriceTagOf(const PurchaseInfo& product) {
 }
 
 void Purchaser::Start() {
+    _connections +=
+        TheData().DiscountStarterX3.ListenUpdates([this](const DiscountElement& old, const DiscountElement&) {
+            // The screen shows what stood before the first change of the frame.
+            if (_offerMovedInFrame == Time::FrameCount()) return;
+            _offerMovedInFrame = Time::FrameCount();
+            _multiplierBeforeMove = CrystalMultiplierOf(old);
+        });
     Connect();
+}
+
+int Purchaser::ShownCrystalMultiplier() const {
+    return _offerMovedInFrame == Time::FrameCount() ? _multiplierBeforeMove : CrystalMultiplier();
 }
 
 void Purchaser::OnDestroy() {
@@ -189,8 +200,8 @@ void Purchaser::BuyProductID(const std::string& id) {
         return;
     }
     busy.SetValue(true);
-    // What the shop shows now is what the order gives, however long the store takes to answer.
-    Keep(TheData().PressedMultipliers, id, CrystalMultiplier());
+    // What the shop showed is what the order gives, however long the store takes to answer.
+    Keep(TheData().PressedMultipliers, id, ShownCrystalMultiplier());
     Online<Store>().Buy(id, WhileAlive([this, product](const std::optional<StoreReceipt>& receipt) {
                             OnAnswer(*product, receipt);
                         }));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/reactive/Cell.h"
+#include "core/reactive/ConnectionCollector.h"
 #include "core/reactive/Stream.h"
 #include "platform/base/ProcessStatic.h"
 #include "platform/engine/scene/Component.h"
@@ -40,6 +42,10 @@ public:
     /// What the crystals of the last order that this run delivered were multiplied by: the offer that ran
     /// when Buy was pressed.
     int DeliveredCrystalMultiplier() const { return _deliveredMultiplier; }
+    /// What the screen shows crystal packs multiplied by. A press is handled in the frame that its touch came
+    /// in, while the screen still shows the frame before, so an offer that starts or ends in this frame has
+    /// not been seen yet.
+    int ShownCrystalMultiplier() const;
 
 private:
     void Start() override;
@@ -61,6 +67,10 @@ private:
     Routine Settle(StoreReceipt receipt);
 
     int _deliveredMultiplier = 1;
+    ConnectionCollector _connections;
+    /// The frame in which the starter or x3 slot last changed, and the multiplier shown until then.
+    std::optional<std::uint64_t> _offerMovedInFrame;
+    int _multiplierBeforeMove = 1;
 };
 
 }  // namespace vellmora

@@ -105,11 +105,12 @@ void FillPrestigeCell(Element& cell, const PurchaseInfo& product, ConnectionColl
 }
 
 void FillCrystalsCell(Element& cell, const PurchaseInfo& product, ConnectionCollector& collector) {
-    const int multiplier = CrystalMultiplier();
-    SetElementsparams(cell, product, Gd::Localize(product.NoteId),
-                      multiplier > 1 ? MultipliedAmountText(product.Amount, multiplier)
-                                     : Gd::Localize(product.NoteDescr, product.Amount));
-    Utils::SetActiveSafe(cell.X3, multiplier > 1);
+    SetElementsparams(cell, product, Gd::Localize(product.NoteId), {});
+    collector += FollowCrystalMultiplier([&cell, &product](int multiplier) {
+        cell.Desc->SetValue(multiplier > 1 ? MultipliedAmountText(product.Amount, multiplier)
+                                           : Gd::Localize(product.NoteDescr, product.Amount));
+        Utils::SetActiveSafe(cell.X3, multiplier > 1);
+    });
     cell.CountImage->Picture = IconSprite("Crystals_header_bg");
     BindPrice(cell, product, PackButton("Crystals_buy_button"), collector);
 }

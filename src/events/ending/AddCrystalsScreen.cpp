@@ -42,8 +42,11 @@ void AddCrystalsScreen::BuyCrystals(std::int64_t needCrystals, Action callback) 
 
     _callback = std::move(callback);
     _ui.Picture.Picture = GameContext::Instance->IconsAtlas.GetSprite(_pack->IconId);
-    _ui.DescriptionText.SetValue(Localize("buyCrystalsWindowDescription", _pack->Amount * multiplier));
     _waitPurchaseInit = StartRoutine(Open());
+    // Once the frame has begun to open, which empties its collector.
+    _frame.Collector += FollowCrystalMultiplier([this, amount = std::int64_t{_pack->Amount}](int multiplier) {
+        _ui.DescriptionText.SetValue(Localize("buyCrystalsWindowDescription", amount * multiplier));
+    });
 }
 
 Routine AddCrystalsScreen::Open() {

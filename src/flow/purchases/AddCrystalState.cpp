@@ -8,10 +8,8 @@
 namespace vellmora {
 
 Routine AddCrystalState::OnEnter(EntryArgs /*args*/) {
-    const int multiplier = CrystalMultiplier();
-    const PurchaseInfo* pack = SmallestCrystalPackAbove(TheGd(), _crystalsCount, multiplier);
-    const std::int64_t crystals = pack != nullptr ? std::int64_t{pack->Amount} * multiplier : 0;
-    ControllerAddCrystals::Instance->Show(crystals, pack, _backState);
+    const PurchaseInfo* pack = SmallestCrystalPackAbove(TheGd(), _crystalsCount, CrystalMultiplier());
+    ControllerAddCrystals::Instance->Show(pack, _backState);
     co_return;
 }
 

@@ -14,7 +14,16 @@ constexpr std::string_view TopCashPack = "pallet_forcrystals";
 }  // namespace
 
 int CrystalMultiplier() {
-    return TheData().DiscountStarterX3.Value().Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
+    return CrystalMultiplierOf(TheData().DiscountStarterX3.Value());
+}
+
+int CrystalMultiplierOf(const DiscountElement& offer) {
+    return offer.Type == DiscountType::X3 ? X3CrystalMultiplier : 1;
+}
+
+ActionDisposable FollowCrystalMultiplier(std::function<void(int multiplier)> show) {
+    return TheData().DiscountStarterX3.Bind(
+        [show = std::move(show)](const DiscountElement& /*offer*/) { show(CrystalMultiplier()); });
 }
 
 const PurchaseInfo* FirstCrystalPackFor(const Gd& gd, double need, int multiplier) {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include "core/reactive/ActionDisposable.h"
 
 namespace vellmora {
 
+struct DiscountElement;
 class Gd;
 struct PurchaseInfo;
 
@@ -12,6 +16,12 @@ constexpr int X3CrystalMultiplier = 3;
 
 /// What crystal packs are multiplied by: `X3CrystalMultiplier` while the x3 offer runs, else 1.
 int CrystalMultiplier();
+/// The same with `offer` in the starter or x3 slot.
+int CrystalMultiplierOf(const DiscountElement& offer);
+/// Calls `show` with that multiplier now and whenever the x3 offer starts or ends. A pack gives what the
+/// offer in force multiplies it by when Buy is pressed, so whatever names a pack's crystals follows the
+/// offer.
+ActionDisposable FollowCrystalMultiplier(std::function<void(int multiplier)> show);
 
 // Which product answers a shortfall. Each choice is null when the game data has no such product. Every
 // crystal pack counts `multiplier` times.

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "OfferJourney.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/widgets/Image.h"
 
 namespace vellmora {
@@ -122,6 +125,73 @@ TEST_F(Shortage, OfCrystalsForBoostersReturnsToTheirWindow) {
     EXPECT_EQ(TheData().BoosterCount.at(BoosterType::Jackpot).Value(), pack.Amount);
     EXPECT_EQ(Crystals(), Product("crystals_1").Amount - pack.CrystalPrice());
 }
+
+void OpenAddCrystals(Player& player) {
+    player.Tap("Boosters/Jackpot/Tile");
+    player.Tap("AddBooster/Buy");
+}
+
+void OpenSuggestion(Player& player) {
+    player.Tap("BottomBar/Shop");
+    ASSERT_TRUE(player.RunUntil([&player] {
+        player.Wheel(Player::At(0.5f, 0.5f), -1);
+        return CanTap("Menu/cash_briefcase");
+    }));
+    player.Tap("Menu/cash_briefcase");
+}
+
+/// The count stands alone in the text, and not inside a larger number.
+testing::Matcher<std::string> NamesCount(std::int64_t crystals) {
+    return testing::ContainsRegex("(^|[^0-9])" + std::to_string(crystals) + "([^0-9]|$)");
+}
+
+/// A window that names the crystals of a pack, opened as the x3 offer ends or as it starts.
+struct PackWindow {
+    const char* Name;
+    DiscountType AtOpen;
+    /// Opens the window on the smallest pack, which covers what is missing with the offer and without.
+    void (*Open)(Player& player);
+    const char* Count;
+    const char* Buy;
+};
+
+void PrintTo(const PackWindow& window, std::ostream* out) {
+    *out << window.Name;
+}
+
+class PackWindowWhileTheOffer : public Shortage, public testing::WithParamInterface<PackWindow> {};
+
+TEST_P(PackWindowWhileTheOffer, NamesAndGivesTheCrystalsOfTheOfferInForce) {
+    const PackWindow& window = GetParam();
+    // Paid for once, so that the x3 offer is the one that follows a pause.
+    Start(WithoutOffers().With([](Data& data) { data.FirstInappPurchased.SetValue(true); }));
+    TheData().DiscountStarterX3.Edit() = {Time::Now().AddSeconds(2), window.AtOpen};
+    window.Open(*this);
+    WaitForVisible(window.Buy);
+    const bool x3AtOpen = window.AtOpen == DiscountType::X3;
+    const std::int64_t amount = Product("crystals_1").Amount;
+    EXPECT_THAT(TextOf(window.Count), NamesCount((x3AtOpen ? 3 : 1) * amount));
+
+    ASSERT_TRUE(RunUntil([&window] { return TheData().DiscountStarterX3.Value().Type != window.AtOpen; }));
+    const std::int64_t crystals = (x3AtOpen ? 1 : 3) * amount;
+    EXPECT_THAT(TextOf(window.Count), NamesCount(crystals));
+    Tap(window.Buy);
+    Tap("StoreSheet/Buy");
+    ASSERT_TRUE(RunUntil([] { return Crystals() > 0; }));
+    EXPECT_EQ(Crystals(), crystals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortage, PackWindowWhileTheOffer,
+    testing::Values(PackWindow{"AddCrystalsAsTheOfferEnds", DiscountType::X3, OpenAddCrystals,
+                               "AddCrystals/Description", "AddCrystals/Buy"},
+                    PackWindow{"AddCrystalsAsTheOfferStarts", DiscountType::None, OpenAddCrystals,
+                               "AddCrystals/Description", "AddCrystals/Buy"},
+                    PackWindow{"SuggestionAsTheOfferEnds", DiscountType::X3, OpenSuggestion, "Suggest/Reward",
+                               "Suggest/Card"},
+                    PackWindow{"SuggestionAsTheOfferStarts", DiscountType::None, OpenSuggestion,
+                               "Suggest/Reward", "Suggest/Card"}),
+    [](const auto& test) { return std::string(test.param.Name); });
 
 }  // namespace
 

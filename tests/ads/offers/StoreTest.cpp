@@ -269,6 +269,36 @@ INSTANTIATE_TEST_SUITE_P(Store, ShownMultiplier,
                          testing::Values(OfferAtBuy{DiscountType::X3, DiscountType::None, 3},
                                          OfferAtBuy{DiscountType::None, DiscountType::X3, 1}));
 
+struct KeptPress {
+    /// What the save holds of the press, however it came to hold it.
+    std::int64_t Kept;
+    int Multiplier;
+};
+
+void PrintTo(const KeptPress& press, std::ostream* out) {
+    *out << "kept " << press.Kept;
+}
+
+class PressReadBack : public Purchase, public testing::WithParamInterface<KeptPress> {};
+
+TEST_P(PressReadBack, CountsOnlyWhenItIsTheOffersOwn) {
+    Start(WithoutOffers());
+    const PurchaseInfo pack = Product("crystals_2");
+    Kill();
+    WriteStoreRecord(System.Folder, {{"order", pack.Id}});
+    Start(Save().With([&pack](Data& data) {
+        data.PressedMultipliers.Edit()[pack.PlatformID()] = GetParam().Kept;
+        data.PressedMultipliers.ForceSetSave();
+    }));
+    ASSERT_TRUE(RunUntil([this] { return Services().Store.Unfinished().empty(); }));
+    EXPECT_EQ(Crystals(), GetParam().Multiplier * std::int64_t{pack.Amount});
+    EXPECT_TRUE(TheData().PressedMultipliers.Value().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, PressReadBack,
+                         testing::Values(KeptPress{3, 3}, KeptPress{1, 1}, KeptPress{2, 1}, KeptPress{4, 1},
+                                         KeptPress{1000, 1}, KeptPress{0, 1}, KeptPress{-3, 1}));
+
 TEST_F(Purchase, APaymentThatTheSaveDidNotKeepIsDeliveredOnceByTheNextRunThatSaves) {
     Start(WithoutOffers());
     const int amount = Product("crystals_2").Amount;

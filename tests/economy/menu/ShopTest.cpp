@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdsController.h"
+#include "core/gamedata/Gd.h"
 #include "core/routines/Coroutines.h"
 #include "economy/menu/CustomScrollRect.h"
 #include "economy/menu/MenuJourney.h"
 #include "economy/shop/ShopController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/routines/Wait.h"
 
 namespace vellmora {
 
@@ -81,6 +85,75 @@ TEST_F(ShopTab, ACrystalPackPaysThreefoldDuringTheSale) {
     EXPECT_EQ(Crystals(), 300);
     EXPECT_FALSE(TheData().AdsAvailable.Value());
 }
+
+struct OfferRunningOut {
+    const char* Name;
+    /// In the starter or x3 slot as the shop opens: the x3 offer, or the pause before it.
+    DiscountType AtOpen;
+};
+
+void PrintTo(const OfferRunningOut& offer, std::ostream* out) {
+    *out << offer.Name;
+}
+
+class ShopOpenWhileTheOffer : public ShopTab, public testing::WithParamInterface<OfferRunningOut> {};
+
+TEST_P(ShopOpenWhileTheOffer, ShowsAndGivesTheCrystalsOfTheOfferInForce) {
+    // Paid for once, so that the x3 offer is the one that follows a pause.
+    StartOn("Shop", Save().Crystals(0).With([](Data& data) { data.FirstInappPurchased.SetValue(true); }));
+    Open("Business");
+    TheData().DiscountStarterX3.Edit() = {Time::Now().AddSeconds(2), GetParam().AtOpen};
+    Open("Shop");
+    const bool x3AtOpen = GetParam().AtOpen == DiscountType::X3;
+    ASSERT_EQ(IsVisible("Menu/crystals_1/X3"), x3AtOpen);
+
+    // A player busy in the shop, so that the window of an offer that starts waits.
+    const auto movedOn = [] { return TheData().DiscountStarterX3.Value().Type != GetParam().AtOpen; };
+    for (int tap = 0; tap < 20 && !movedOn(); ++tap) Tap("Menu/Section");
+    ASSERT_TRUE(movedOn());
+    EXPECT_NE(IsVisible("Menu/crystals_1/X3"), x3AtOpen);
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    const std::string crystals = std::to_string((x3AtOpen ? 1 : 3) * amount);
+    EXPECT_THAT(TextOf("Menu/crystals_1/Desc"), testing::EndsWith(" " + crystals));
+
+    Tap("Menu/crystals_1");
+    Tap("StoreSheet/Buy");
+    WaitForVisible("CrystalEffect");
+    EXPECT_EQ(std::to_string(Crystals()), crystals);
+    EXPECT_THAT(TextOf("CrystalEffect/Amount"), testing::StartsWith("+" + crystals + " "));
+}
+
+/// As the offer's timer can: in the frame after the one in which it is started.
+Routine MoveTheOfferOnNextFrame(DiscountType next) {
+    co_await NextFrame();
+    TheData().DiscountStarterX3.SetValue({DateTime::Max(), next});
+}
+
+TEST_P(ShopOpenWhileTheOffer, APressInTheFrameThatTheOfferMovesOnGivesWhatTheRowShowed) {
+    const DiscountType atOpen = GetParam().AtOpen;
+    StartOn("Shop", Save().Crystals(0));
+    ReopenWith(atOpen, DiscountType::None);
+    const Vec2 point =
+        TouchPoint(*FindOnScreen("Menu/crystals_1")).value() + Engine::Current().Viewport().Min;
+    Input.Pending.push_back({InputEvent::Kind::TouchDown, point});
+    Frame();
+    TheCoroutines().Execute(
+        MoveTheOfferOnNextFrame(atOpen == DiscountType::X3 ? DiscountType::None : DiscountType::X3));
+    // The finger lifts while the screen still shows the offer as it was.
+    Input.Pending.push_back({InputEvent::Kind::TouchUp, point});
+    Frame();
+    ASSERT_NE(TheData().DiscountStarterX3.Value().Type, atOpen);
+
+    Tap("StoreSheet/Buy");
+    WaitForVisible("CrystalEffect");
+    const std::int64_t amount = TheGd().FindPurchase("com.quarnix.vellmora.crystals_1")->Amount;
+    EXPECT_EQ(Crystals(), (atOpen == DiscountType::X3 ? 3 : 1) * amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, ShopOpenWhileTheOffer,
+                         testing::Values(OfferRunningOut{"Ends", DiscountType::X3},
+                                         OfferRunningOut{"Starts", DiscountType::None}),
+                         [](const auto& test) { return std::string(test.param.Name); });
 
 TEST_F(ShopTab, BoostersAndCashAreBoughtWhileTheCrystalsLast) {
     StartOn("Shop", Save().Crystals(30));

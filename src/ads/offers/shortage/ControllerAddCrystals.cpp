@@ -19,11 +19,10 @@ ControllerAddCrystals::ControllerAddCrystals(UIAddCrystals& window) : _window(wi
     });
 }
 
-void ControllerAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* purchase,
-                                 StatePtr backState) {
+void ControllerAddCrystals::Show(const PurchaseInfo* purchase, StatePtr backState) {
     _backState = std::move(backState);
     _purchase = purchase;
-    _window.Show(crystalsCount, purchase);
+    _window.Show(purchase);
     TheFsm().CurrentCollector += TheEvents().Escape.Listen([this] {
         if (!_buyLock) Hide();
     });

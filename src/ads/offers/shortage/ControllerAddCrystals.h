@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "core/fsm/State.h"
 #include "platform/engine/scene/Component.h"
 
@@ -15,8 +13,7 @@ class ControllerAddCrystals final : public SceneSingleton<ControllerAddCrystals>
 public:
     explicit ControllerAddCrystals(UIAddCrystals& window);
 
-    /// `crystalsCount` is what the pack gives.
-    void Show(std::int64_t crystalsCount, const PurchaseInfo* purchase, StatePtr backState);
+    void Show(const PurchaseInfo* purchase, StatePtr backState);
     /// Also leaves the state: for `backState`, or for the main screen without one. So does the back key.
     void Hide();
 

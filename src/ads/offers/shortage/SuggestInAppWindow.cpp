@@ -50,7 +50,9 @@ void SuggestInAppWindow::FillCashPack(const PurchaseInfo& pack) {
 
 void SuggestInAppWindow::FillCrystalPack(const PurchaseInfo& pack) {
     _widgets.Header.SetValue(Localize("need_more_crystal"));
-    _widgets.Reward.SetValue(Localize(pack.SuggestDesc, std::int64_t{pack.Amount} * CrystalMultiplier()));
+    _frame.Collector += FollowCrystalMultiplier([this, &pack](int multiplier) {
+        _widgets.Reward.SetValue(Localize(pack.SuggestDesc, std::int64_t{pack.Amount} * multiplier));
+    });
     _widgets.BuyButton.SetSprite("list_info/bar_button_premium");
     _frame.Collector +=
         Purchaser::Active->Bind([this, &pack](bool /*ready*/) { ShowCost(Purchaser::PriceTagOf(pack)); });

@@ -2,6 +2,8 @@
 
 #include "ads/store/Purchaser.h"
 #include "core/gamedata/Localize.h"
+#include "core/gamedata/PurchaseInfo.h"
+#include "flow/purchases/ProductChoice.h"
 #include "platform/engine/scene/Object.h"
 #include "platform/engine/tweens/Tween.h"
 #include "platform/engine/widgets/Button.h"
@@ -25,10 +27,16 @@ void UIAddCrystals::Awake() {
     Owner().SetActive(false);
 }
 
-void UIAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* pack) {
-    const bool available = pack != nullptr && crystalsCount > 0;
+void UIAddCrystals::Show(const PurchaseInfo* pack) {
+    const bool available = pack != nullptr && pack->Amount > 0;
     _widgets.Picture.Picture = available ? FindSprite("icons/" + pack->IconId) : nullptr;
-    _widgets.CountText.SetValue(available ? Localize("buyCrystalsWindowDescription", crystalsCount) : "");
+    _whileShown.Dispose();
+    _widgets.CountText.SetValue("");
+    if (available) {
+        _whileShown += FollowCrystalMultiplier([this, amount = std::int64_t{pack->Amount}](int multiplier) {
+            _widgets.CountText.SetValue(Localize("buyCrystalsWindowDescription", amount * multiplier));
+        });
+    }
     _widgets.CostText.SetValue(pack != nullptr ? Purchaser::ListedPriceTagOf(*pack) : "");
     _widgets.DownloadBar.SetActive(!available);
     _widgets.BuyButton.Interactable = available;
@@ -41,6 +49,7 @@ void UIAddCrystals::Show(std::int64_t crystalsCount, const PurchaseInfo* pack) {
 }
 
 void UIAddCrystals::Hide() {
+    _whileShown.Dispose();
     _widgets.MainWindow.IgnoresPointer = true;
     Tween::Fade(_widgets.TintImage, 0, CloseSeconds).OnComplete([this] { Owner().SetActive(false); });
     Tween::Scale(_widgets.MainWindow, 0, CloseSeconds);

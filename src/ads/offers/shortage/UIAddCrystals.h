@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
+#include "core/reactive/ConnectionCollector.h"
 #include "platform/engine/scene/Component.h"
 
 namespace vellmora {
@@ -32,13 +31,14 @@ public:
     Button& BuyButton() const { return _widgets.BuyButton; }
 
     /// Without a pack that gives crystals there is a spinner, and nothing to buy.
-    void Show(std::int64_t crystalsCount, const PurchaseInfo* pack);
+    void Show(const PurchaseInfo* pack);
     void Hide();
 
 private:
     void Awake() override;
 
     Widgets _widgets;
+    ConnectionCollector _whileShown;
 };
 
 }  // namespace vellmora

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desktop/storage/DiskRoom.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SaveMarks.h"
@@ -108,7 +109,7 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCh
     const std::string mark = RestoreMarkPath(path);
     FileSteps::Before("mark", mark);
     if (!WriteFileAtomically(mark, SaveMarks::Write(restore)))
-        throw SaveUnavailable("cannot mark the restore");
+        throw SaveUnavailable("cannot mark the restore", FileTrouble(0, mark));
     return FinishSetAside(path, restore);
 }
 
@@ -167,7 +168,7 @@ void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& w
     }
     try {
         if (!SqliteDatabase(path, LockOf(path)).Wipe(wipe.ForgetThePlayer)) {
-            throw SaveUnavailable("it refuses the wipe that the player asked for");
+            throw SaveUnavailable("it refuses the wipe that the player asked for", FileTrouble(0, path));
         }
     } catch (const SaveDamaged& damage) {
         // The player asked for all of it to go, and there is nothing in it to read back.

@@ -71,7 +71,7 @@ Data& Context::OpenData() {
 }
 
 bool Context::SavesTheRun() const {
-    return _saveOutcome != SaveOutcome::Unavailable && Data.Db()->Trouble() == SaveTrouble::None;
+    return IsSaved(_saveOutcome) && Data.Db()->Trouble() == SaveTrouble::None;
 }
 
 Context& Context::Build() {

@@ -28,6 +28,7 @@ void SaveNotice::Start() {
         case SaveOutcome::Recovered: told = "save.recovered"; break;
         case SaveOutcome::StartedAnew: told = "save.anew"; break;
         case SaveOutcome::Unavailable: told = "save.unavailable"; break;
+        case SaveOutcome::DiskFull: told = "save.unavailable_full"; break;
     }
     if (told == nullptr) return Owner().Destroy();
     // What the player was told about the save belongs in the log beside the failure that led to it.

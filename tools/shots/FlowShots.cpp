@@ -94,8 +94,10 @@ const Series WipeRefused("options-wipe-refused", [](Shoot& shoot) {
     shoot.Snap("options-wipe-refused");
 });
 
-/// What a start tells of the save: found missing, found damaged, and held by another program.
+/// What a start tells of the save: found missing, found damaged, held by another program, and on a disk too
+/// full to make it.
 const Series SaveNotices("save-notices", [](Shoot& shoot) {
+    MeteredDisk disk(shoot.System.Folder);
     shoot.Start(Save().PastTutorial().Money(5000));
     const std::string save = Data::Path();
     const auto snapNotice = [&](const std::string& name) {
@@ -112,28 +114,41 @@ const Series SaveNotices("save-notices", [](Shoot& shoot) {
     SqliteConnection(save).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
     shoot.Start();
     snapNotice("save-notice-restored");
-    const FileLock otherCopy(save + ".lock");
+    {
+        const FileLock otherCopy(save + ".lock");
+        shoot.Start();
+        snapNotice("save-notice-unavailable");
+    }
+    std::filesystem::remove(save);
+    disk.Breaks = MeteredDisk::Fault::Full;
     shoot.Start();
-    snapNotice("save-notice-unavailable");
+    snapNotice("save-notice-full");
 });
 
-/// What the player is told when saving stops during play: a full disk, and one that fails to write.
+/// What the player is told when saving stops during play: a full disk, one that fails to write, and another
+/// program in the middle of a write.
 const Series SaveTroubleNotices("save-trouble", [](Shoot& shoot) {
     MeteredDisk disk(shoot.System.Folder);
     shoot.Start(Save().PastTutorial().Money(5000));
     shoot.Wait(0.5);
-    for (const auto& [fault, name] : {std::pair{MeteredDisk::Fault::Full, "save-trouble-full"},
-                                      std::pair{MeteredDisk::Fault::Failing, "save-trouble-error"}}) {
-        disk.Breaks = fault;
+    const auto snapNotice = [&shoot](const std::string& name) {
         TheData().Money.ForceSetSave();
         shoot.RunUntil([] { return IsVisible("SaveTroubleNotice"); });
         shoot.Wait(1);
         shoot.Snap(name);
         shoot.Tap("SaveTroubleNotice/Ok");
+    };
+    for (const auto& [fault, name] : {std::pair{MeteredDisk::Fault::Full, "save-trouble-full"},
+                                      std::pair{MeteredDisk::Fault::Failing, "save-trouble-error"}}) {
+        disk.Breaks = fault;
+        snapNotice(name);
         disk.Breaks = MeteredDisk::Fault::None;
         TheData().Money.ForceSetSave();
         shoot.Wait(0.5);
     }
+    SqliteConnection otherProgram(Data::Path());
+    otherProgram.Run("BEGIN IMMEDIATE");
+    snapNotice("save-trouble-locked");
 });
 
 const Series Dialogs("dialogs", [](Shoot& shoot) {

@@ -35,6 +35,10 @@ std::unique_ptr<Data> Load(Storage& storage, const std::string& path, const Gd& 
     }
 }
 
+OpenedSave Unsaved(const Gd& gd, DateTime now, SaveOutcome why) {
+    return {std::make_unique<Data>(gd, std::make_shared<MemoryDatabase>(), now), why};
+}
+
 SaveOutcome OutcomeOf(std::optional<bool> restored, bool wasMissing) {
     if (!restored) return SaveOutcome::Fine;
     if (!*restored) return SaveOutcome::StartedAnew;
@@ -69,8 +73,10 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, Dat
         }
     } catch (const SaveUnavailable& problem) {
         Log::Failure("The save " + path + " is out of reach, so this run is not saved: " + problem.what());
+        // Told as such, since it is the one cause that the player can mend by making room.
+        if (problem.Why() == SaveTrouble::DiskFull) return Unsaved(gd, now, SaveOutcome::DiskFull);
     }
-    return {std::make_unique<Data>(gd, std::make_shared<MemoryDatabase>(), now), SaveOutcome::Unavailable};
+    return Unsaved(gd, now, SaveOutcome::Unavailable);
 }
 
 }  // namespace vellmora

@@ -19,7 +19,14 @@ enum class SaveOutcome {
     StartedAnew,
     /// It is locked or out of reach, and untouched. This run starts from nothing and is not saved.
     Unavailable,
+    /// As `Unavailable`, since the disk has no room left, or no inode for the files that the save needs.
+    DiskFull,
 };
+
+/// Whether the run plays on the save, rather than on nothing that lasts.
+inline bool IsSaved(SaveOutcome outcome) {
+    return outcome != SaveOutcome::Unavailable && outcome != SaveOutcome::DiskFull;
+}
 
 struct OpenedSave {
     std::unique_ptr<vellmora::Data> Data;

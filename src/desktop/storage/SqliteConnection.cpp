@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "platform/device/Storage.h"
+#include "desktop/storage/DiskRoom.h"
 
 namespace vellmora {
 
@@ -13,7 +13,8 @@ constexpr int LockPatienceMilliseconds = 50;
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path, Access access) : _handle(nullptr, sqlite3_close) {
+SqliteConnection::SqliteConnection(const std::string& path, Access access)
+    : _path(path), _handle(nullptr, sqlite3_close) {
     sqlite3* handle = nullptr;
     const bool reading = access == Access::ReadOnly;
     int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -53,10 +54,17 @@ std::vector<SqliteConnection::Row> SqliteConnection::Run(const char* sql,
 }
 
 SaveTrouble SqliteConnection::TroubleOfLastFailure() const {
-    switch (sqlite3_errcode(_handle.get())) {
+    return TroubleOf(sqlite3_errcode(_handle.get()));
+}
+
+SaveTrouble SqliteConnection::TroubleOf(int result) const {
+    switch (result & 0xff) {
         case SQLITE_FULL: return SaveTrouble::DiskFull;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return SaveTrouble::Locked;
+        // A log that cannot be made or grown, for want of room or of an inode, comes as one of these.
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR: return FileTrouble(sqlite3_system_errno(_handle.get()), _path);
         default: return SaveTrouble::DiskFailing;
     }
 }
@@ -80,7 +88,7 @@ void SqliteConnection::Check(int result) const {
         case SQLITE_NOTADB:
         // The statements are fixed, so one that does not compile has met tables that are not a save's.
         case SQLITE_ERROR: throw SaveDamaged(sqlite3_errmsg(_handle.get()));
-        default: throw SaveUnavailable(sqlite3_errmsg(_handle.get()));
+        default: throw SaveUnavailable(sqlite3_errmsg(_handle.get()), TroubleOf(result));
     }
 }
 

@@ -43,8 +43,11 @@ public:
     void SetCheckpointOnClose(bool on);
 
 private:
+    /// That of a failure with this result.
+    SaveTrouble TroubleOf(int result) const;
     void Check(int result) const;
 
+    std::string _path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
 };
 

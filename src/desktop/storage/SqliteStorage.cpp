@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "desktop/storage/DiskRoom.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/FileSteps.h"
 #include "desktop/storage/SaveMarks.h"
@@ -55,7 +56,8 @@ Renamed Rename(const std::string& from, const std::string& to) {
     if (failed == 0) return Renamed::Done;
     if (failed == ENOENT) return Renamed::NoSuchFile;
     if (failed == EEXIST) return Renamed::PlaceTaken;
-    throw SaveUnavailable("cannot rename " + from + ": " + std::generic_category().message(failed));
+    throw SaveUnavailable("cannot rename " + from + ": " + std::generic_category().message(failed),
+                          FileTrouble(failed, to));
 }
 
 void Remove(const std::string& path) {
@@ -137,7 +139,7 @@ bool SqliteStorage::SetAside(const std::string& path, DateTime now, const SaveCh
     const std::string mark = RestoreMarkPath(path);
     if (SaveMarks::IsMark(mark) || !Stands(mark)) {
         if (!FileSteps::WriteMark(mark, SaveMarks::Write(restore)))
-            throw SaveUnavailable("cannot mark the restore");
+            throw SaveUnavailable("cannot mark the restore", FileTrouble(0, mark));
     } else {
         // Stuck without a save for ever would be worse: a kill in the few renames that follow leaves the
         // save told of as missing, and what was set aside under two names.
@@ -216,7 +218,7 @@ void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& w
     }
     try {
         if (!SqliteDatabase(path, LockOf(path)).Wipe(wipe.ForgetThePlayer)) {
-            throw SaveUnavailable("it refuses the wipe that the player asked for");
+            throw SaveUnavailable("it refuses the wipe that the player asked for", FileTrouble(0, path));
         }
     } catch (const SaveDamaged& damage) {
         // The player asked for all of it to go, and there is nothing in it to read back.

@@ -17,16 +17,23 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// The file may well be sound, but it is out of reach: locked, forbidden or on a failing disk.
+/// Why the writes that are due do not reach the file, or why the file is out of reach.
+enum class SaveTrouble { None, DiskFull, Locked, DiskFailing };
+
+/// The file may well be sound, but it is out of reach: locked, forbidden, on a full disk or on a failing one.
 class SaveUnavailable : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    explicit SaveUnavailable(const std::string& what, SaveTrouble why = SaveTrouble::DiskFailing)
+        : runtime_error(what), _why(why) {}
+
+    /// Never `None`.
+    SaveTrouble Why() const { return _why; }
+
+private:
+    SaveTrouble _why;
 };
 
 class Database;
-
-/// Why the writes that are due do not reach the file.
-enum class SaveTrouble { None, DiskFull, Locked, DiskFailing };
 
 /// Throws `SaveDamaged` when the document is not one that the game could have written.
 using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,

@@ -6,6 +6,7 @@
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
+#include "core/startup/RemoteGameData.h"
 #include "economy/logic/Logic.h"
 #include "economy/prestige/PrestigeController.h"
 #include "economy/shop/ShopController.h"
@@ -34,10 +35,10 @@ Context::Context()
     : Loco(Own(std::make_shared<vellmora::Loco>())),
       Shop(Own(std::make_shared<ShopController>())),
       SocialLogin(Own(std::make_shared<SocialLoginController>())),
-      Gd(BecomeCurrentAndLoadGd()),
+      Gd(BecomeCurrentAndOpenSave()),
       Coroutines(Own(std::make_shared<vellmora::Coroutines>())),
       Fsm(Own(std::make_shared<vellmora::Fsm>(std::make_shared<BootstrapState>()))),
-      Data(OpenData()),
+      Data(Own(std::move(_opened))),
       Events(Own(std::make_shared<vellmora::Events>())),
       Logic(Own(std::make_shared<vellmora::Logic>())),
       Ads(Own(std::make_shared<AdsController>())),
@@ -58,16 +59,20 @@ T& Context::Own(std::shared_ptr<T> part) {
     return *part;
 }
 
-const Gd& Context::BecomeCurrentAndLoadGd() {
+const Gd& Context::BecomeCurrentAndOpenSave() {
     _current = this;
-    return Own(vellmora::Gd::Load());
-}
-
-Data& Context::OpenData() {
-    OpenedSave opened = OpenSave(Device().Storage, vellmora::Data::Path(), Gd, Time::Now());
+    const vellmora::Gd& offered = Own(vellmora::Gd::Load());
+    ChooseGameData choose;
+    if (&offered == vellmora::Gd::RemoteGd->get()) {
+        choose = [this, &offered](const vellmora::Data& save) -> const vellmora::Gd& {
+            return RemoteGameData::Fits(offered, save) ? offered : Own(vellmora::Gd::Shipped());
+        };
+    }
+    OpenedSave opened = OpenSave(Device().Storage, vellmora::Data::Path(), offered, choose, Time::Now());
     _saveOutcome = opened.Outcome;
     _forgetThePlayer = opened.ForgetThePlayer;
-    return Own(std::shared_ptr(std::move(opened.Data)));
+    _opened = std::move(opened.Data);
+    return *opened.GameData;
 }
 
 bool Context::SavesTheRun() const {

@@ -25,6 +25,8 @@ class Context {
     std::vector<std::shared_ptr<const void>> _owned;
     SaveOutcome _saveOutcome{};
     bool _forgetThePlayer = false;
+    /// From the open of the save until `Data` takes it.
+    std::shared_ptr<vellmora::Data> _opened;
 
 public:
     static Context& Current() { return _current != nullptr ? *_current : Build(); }
@@ -33,6 +35,7 @@ public:
     static void Clear();
 
     // Built in this order. From `Gd` on a constructor may use `Current`, but only what stands above itself.
+    // The save is opened with `Gd`, since which game data is played depends on the save.
     vellmora::Loco& Loco;
     ShopController& Shop;
     SocialLoginController& SocialLogin;
@@ -60,8 +63,7 @@ private:
     void Init();
     template <class T>
     T& Own(std::shared_ptr<T> part);
-    const vellmora::Gd& BecomeCurrentAndLoadGd();
-    vellmora::Data& OpenData();
+    const vellmora::Gd& BecomeCurrentAndOpenSave();
 
     static inline Context* _current = nullptr;
 };

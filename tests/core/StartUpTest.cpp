@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameContext.h"
+#include "core/data/Data.h"
 #include "core/fsm/Fsm.h"
 #include "core/gamedata/Gd.h"
 #include "core/input/Events.h"
@@ -38,6 +39,48 @@ TEST_F(StartUp, RemoteGameDataIsTakenOnlyWhenItCanBePlayed) {
         Network.Pages[Settings.RemoteConfigUrl] = nlohmann::json{{"experiment_gd", document}}.dump();
         Start();
         EXPECT_EQ(TheGd().BasicData.StartCrystalsCount == 777, taken) << document.substr(0, 20);
+    }
+}
+
+TEST_F(StartUp, RemoteGameDataIsPlayedOnlyWithASaveThatItFits) {
+    auto boosts = nlohmann::ordered_json::parse(BuiltInGameData());
+    boosts["BasicData"]["StartCrystalsCount"] = 777;
+    // No business boost is sold, and one would be worth a fortune.
+    boosts["NonConsumableInfo"]["Pu"]["MaxCount"] = 0;
+    boosts["NonConsumableInfo"]["Pu"]["Ratio"] = 5e37;
+    auto prices = nlohmann::ordered_json::parse(BuiltInGameData());
+    prices["BasicData"]["StartCrystalsCount"] = 777;
+    // Money buys one level of the last business, and a fortune comes of a few hundred.
+    prices["Items"]["Pu"][31]["Price"] = 1e66;
+    prices["Items"]["Pu"][31]["Amount"] = 1e59;
+    const auto withBoosts = [](Data& data) { data.NonConsumableInShop.Set(ItemInfoTypes::Pu, 5); };
+    // One save, which comes to hold more than each document allows.
+    const struct {
+        const nlohmann::ordered_json& Document;
+        Save Change;
+        bool Taken;
+    } starts[] = {
+        {boosts, Save().PastTutorial().Level(ItemInfoTypes::Pu, 0, 100), true},
+        {boosts, Save().With(withBoosts), false},
+        {prices, Save(), true},
+        {prices, Save().Level(ItemInfoTypes::Pu, 31, 441), false},
+    };
+    Settings.RemoteConfigUrl = "http://127.0.0.1/config";
+    KeepsTraces = true;
+    for (const auto& [document, change, taken] : starts) {
+        Network.Pages[Settings.RemoteConfigUrl] = nlohmann::json{{"experiment_gd", document.dump()}}.dump();
+        Traces.clear();
+        Start(change);
+        EXPECT_EQ(TheGd().BasicData.StartCrystalsCount == 777, taken);
+        const auto refusals = std::ranges::count_if(Traces, [](const std::string& line) {
+            return line.find("The remote game data is ignored for this save: ") != std::string::npos;
+        });
+        EXPECT_EQ(refusals, taken ? 0 : 1);
+        if (taken) continue;
+        // As the shipped data pays, far below what the remote data would.
+        const double before = Money();
+        Wait(10);
+        EXPECT_LT(Money() - before, 1e40);
     }
 }
 

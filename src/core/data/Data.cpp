@@ -6,6 +6,7 @@
 #include "core/gamedata/Gd.h"
 #include "core/reactive/DispExt.h"
 #include "flow/achievements/AchievementController.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Strings.h"
 
 namespace vellmora {
@@ -129,11 +130,17 @@ void Data::CheckNonConsumableInShop() {
     NonConsumableInShop.ForceSetSave();
 }
 
-void Data::CheckIndividualNonConsumable(ItemInfoTypes type) {
-    if (!OnceUsedInApps.Is(type)) return;
-    const int substitution = _gd.NonConsumableInfo.At(type).Substitution;
+int Data::CheckedNonConsumable(ItemInfoTypes type) const {
     const int boosts = NonConsumableInShop[type];
-    if (boosts < substitution) NonConsumableInShop.Set(type, boosts + substitution);
+    if (!OnceUsedInApps.Is(type)) return boosts;
+    const int substitution = _gd.NonConsumableInfo.At(type).Substitution;
+    // Saturated, since the game data's substitution may be any number.
+    return boosts < substitution ? Saturate<int>(static_cast<double>(boosts) + substitution) : boosts;
+}
+
+void Data::CheckIndividualNonConsumable(ItemInfoTypes type) {
+    const int checked = CheckedNonConsumable(type);
+    if (checked != NonConsumableInShop[type]) NonConsumableInShop.Set(type, checked);
 }
 
 }  // namespace vellmora

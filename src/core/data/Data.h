@@ -57,6 +57,8 @@ public:
 
     /// Throws when the game data has no such item.
     MenuItemLevel& Level(ItemInfoTypes type, int index);
+    /// The permanent boosts of the category as `Init` leaves them, with its one-time purchase counted.
+    int CheckedNonConsumable(ItemInfoTypes type) const;
 
     /// Grants the first crystals, once per save.
     void AddFristCrystals();

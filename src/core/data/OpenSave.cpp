@@ -18,25 +18,39 @@ std::shared_ptr<Database> Snapshot(const Database& db) {
     return snapshot;
 }
 
-/// Null when the save was damaged; it is then closed, untouched.
-std::unique_ptr<Data> Load(Storage& storage, const std::string& path, const Gd& gd, DateTime now,
-                           const SaveCheck& loads) {
+/// The run's state on a save that loads, with the game data that the save is played with.
+struct Played {
+    std::unique_ptr<Data> State;
+    const Gd* GameData = nullptr;
+};
+
+Played Play(const std::shared_ptr<Database>& db, const Gd& offered, const ChooseGameData& choose,
+            DateTime now) {
+    const Gd& gd = choose ? choose(Data(offered, Snapshot(*db), now)) : offered;
+    return {std::make_unique<Data>(gd, db, now), &gd};
+}
+
+/// No state when the save was damaged; it is then closed, untouched.
+Played Load(Storage& storage, const std::string& path, const Gd& offered, const ChooseGameData& choose,
+            DateTime now, const SaveCheck& loads) {
     std::shared_ptr<Database> db;
     try {
         db = storage.Open(path);
         loads(db);
         // Of the file as it was found, before the new run writes anything, and only once it has loaded whole.
         db->KeepGoodCopy(CheckStoredKind);
-        return std::make_unique<Data>(gd, db, now);
+        return Play(db, offered, choose, now);
     } catch (const SaveDamaged& damage) {
         Log::Failure("The save " + path + " is damaged: " + damage.what());
         if (db) db->Abandon();
-        return nullptr;
+        return {};
     }
 }
 
-OpenedSave Unsaved(const Gd& gd, DateTime now, SaveOutcome why) {
-    return {std::make_unique<Data>(gd, std::make_shared<MemoryDatabase>(), now), why};
+/// On a save in memory, which nothing of the run reaches the file from.
+OpenedSave Unsaved(const Gd& offered, const ChooseGameData& choose, DateTime now, SaveOutcome why) {
+    Played played = Play(std::make_shared<MemoryDatabase>(), offered, choose, now);
+    return {std::move(played.State), why, false, played.GameData};
 }
 
 SaveOutcome OutcomeOf(std::optional<bool> restored, bool wasMissing) {
@@ -48,6 +62,11 @@ SaveOutcome OutcomeOf(std::optional<bool> restored, bool wasMissing) {
 }  // namespace
 
 OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, DateTime now) {
+    return OpenSave(storage, path, gd, {}, now);
+}
+
+OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& offered,
+                    const ChooseGameData& choose, DateTime now) {
     Log::Trace(std::string("FILE EXIST TRY: ").append(LogFlag(storage.Exists(path))));
     Log::Trace("FILE PATH: " + path);
 
@@ -58,15 +77,16 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, Dat
         // copy takes the save's place only once it has passed this too.
         const SaveCheck loads = [&](const std::shared_ptr<Database>& db) {
             CheckStoredKinds(db);
-            const Data loaded(gd, Snapshot(*db), now);
+            const Data loaded(offered, Snapshot(*db), now);
         };
         const Storage::Unfinished unfinished = storage.Resume(path, now, loads);
         std::optional<bool> restored = unfinished.Restored;
         bool wasMissing = unfinished.WasMissing;
         // The save, then the copy, then a new file.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (auto data = Load(storage, path, gd, now, loads)) {
-                return {std::move(data), OutcomeOf(restored, wasMissing), unfinished.ForgetThePlayer};
+            if (Played played = Load(storage, path, offered, choose, now, loads); played.State) {
+                return {std::move(played.State), OutcomeOf(restored, wasMissing), unfinished.ForgetThePlayer,
+                        played.GameData};
             }
             restored = storage.SetAside(path, now, loads);
             wasMissing = false;
@@ -74,9 +94,10 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, Dat
     } catch (const SaveUnavailable& problem) {
         Log::Failure("The save " + path + " is out of reach, so this run is not saved: " + problem.what());
         // Told as such, since it is the one cause that the player can mend by making room.
-        if (problem.Why() == SaveTrouble::DiskFull) return Unsaved(gd, now, SaveOutcome::DiskFull);
+        if (problem.Why() == SaveTrouble::DiskFull)
+            return Unsaved(offered, choose, now, SaveOutcome::DiskFull);
     }
-    return Unsaved(gd, now, SaveOutcome::Unavailable);
+    return Unsaved(offered, choose, now, SaveOutcome::Unavailable);
 }
 
 }  // namespace vellmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,11 +34,22 @@ struct OpenedSave {
     SaveOutcome Outcome = SaveOutcome::Fine;
     /// A wipe of all data has erased the save, and the online services are yet to forget the player.
     bool ForgetThePlayer = false;
+    /// What `Data` plays with.
+    const Gd* GameData = nullptr;
 };
+
+/// Given the save that is going to be played, as the offered game data reads it, the game data to play it
+/// with.
+using ChooseGameData = std::function<const Gd&(const Data& save)>;
 
 /// Always gives a `Data` to play on, and never overwrites or deletes a file that it could not read. First
 /// finishes what a kill cut short, so that a restore is told of even when the kill came before its end. A
 /// good start refreshes the last good copy.
 OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& gd, DateTime now);
+/// The same, with game data that depends on the save: `choose` is shown the save that is played once every
+/// restore is done, and `Data` is built with what it gives. The save is shown on a copy in memory, so that
+/// the offered data writes nothing to it.
+OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& offered,
+                    const ChooseGameData& choose, DateTime now);
 
 }  // namespace vellmora

@@ -38,7 +38,7 @@ bool NotNegative(auto... numbers) {
 
 class Checker {
 public:
-    explicit Checker(const Gd& data) : _data(data) {}
+    Checker(const Gd& data, const SaveHoldings& save) : _data(data), _save(save) {}
 
     std::vector<std::string> Run() {
         CheckItems();
@@ -239,11 +239,12 @@ private:
              "DoubleProfitData needs a time, a ratio and a price");
     }
 
-    /// Whatever a player could reach with the data must be an amount that the game can count and show.
+    /// Whatever a player could reach with the data from the save must be an amount that the game can count
+    /// and show.
     void CheckAmounts() {
         // The sums read every table that the rules above ask for.
         if (!_problems.empty()) return;
-        const HighestAmounts most = HighestAmounts::Of(_data);
+        const HighestAmounts most = HighestAmounts::Of(_data, _save);
         NeedAmount(most.FirstPrice, "The dearest first price");
         NeedAmount(most.PassiveIncome, "Passive income a second");
         NeedAmount(most.Swipe, "A swipe");
@@ -258,13 +259,14 @@ private:
     }
 
     const Gd& _data;
+    const SaveHoldings& _save;
     std::vector<std::string> _problems;
 };
 
 }  // namespace
 
-std::vector<std::string> GameDataCheck::Problems(const Gd& data) {
-    return Checker(data).Run();
+std::vector<std::string> GameDataCheck::Problems(const Gd& data, const SaveHoldings& save) {
+    return Checker(data, save).Run();
 }
 
 }  // namespace vellmora

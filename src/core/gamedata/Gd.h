@@ -51,6 +51,8 @@ public:
     static std::shared_ptr<const Gd> Load();
     /// RemoteGd, or else the built-in document read afresh.
     static std::shared_ptr<const Gd> GetGD();
+    /// The built-in document read afresh, which is played with every save.
+    static std::shared_ptr<const Gd> Shipped();
 
     /// The running game's text for `key` in the player's language; see Text.
     template <class... Args>

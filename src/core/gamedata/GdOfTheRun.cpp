@@ -21,7 +21,10 @@ std::shared_ptr<const Gd> Gd::Load() {
 }
 
 std::shared_ptr<const Gd> Gd::GetGD() {
-    if (*RemoteGd) return *RemoteGd;
+    return *RemoteGd ? *RemoteGd : Shipped();
+}
+
+std::shared_ptr<const Gd> Gd::Shipped() {
     const auto [data, error] = GameDataReader::Read(Device().Resources.Read("GameData.json").value_or(""));
     if (!data) throw std::runtime_error("The built-in game data cannot be read: " + error);
     return data;

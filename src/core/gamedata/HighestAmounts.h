@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/data/SaveHoldings.h"
+
 namespace vellmora {
 
 class Gd;
 
-/// The most money that the game makes of a game data: every item at the highest level that the largest amount
-/// of money buys, and every multiplier, booster and prestige bonus that the data names at its highest.
+/// The most money that the game makes of a game data with a save: every item at the highest level that the
+/// largest amount of money buys or that the save holds, and every multiplier, booster and prestige bonus that
+/// the data names at its highest, the permanent boosts at least as many as the save holds.
 struct HighestAmounts {
     /// The dearest first level of a business, safe upgrade or building.
     double FirstPrice = 0;
@@ -19,8 +22,9 @@ struct HighestAmounts {
     /// The largest money reward of a video or a cash pack.
     double Reward = 0;
 
-    /// For a document that the check found whole: every table that these sums read is there.
-    static HighestAmounts Of(const Gd& data);
+    /// For a document that the check found whole: every table that these sums read is there. A save that
+    /// holds nothing is a new one.
+    static HighestAmounts Of(const Gd& data, const SaveHoldings& save = {});
 };
 
 }  // namespace vellmora

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/data/SaveHoldings.h"
 #include "core/gamedata/Gd.h"
 #include "core/store/MemoryDatabase.h"
 
@@ -180,6 +181,23 @@ TEST_F(SavedState, AOneTimePurchaseIsConvertedIntoBoostsOnce) {
     EXPECT_EQ(Start().NonConsumableInShop[Pu], 3);
     EXPECT_EQ(Start().NonConsumableInShop[Pu], 3);
     EXPECT_EQ(Run->NonConsumableInShop[Bu], 0);
+}
+
+TEST_F(SavedState, ASaveHoldsItsLevelsAndTheBoostsThatItsStartLeaves) {
+    Data& before = Start();
+    before.Level(Pu, 1).SetValue(7);
+    before.Level(Su, 0).SetValue(3);
+    before.NonConsumableInShop.Set(Bu, 4);
+    before.OnceUsedInApps.Set(Pu, true);
+    before.SaveAll();
+    // As a save is read before anything of its run: the one-time purchase is not yet converted.
+    const Data save(GameData, Db, Now);
+    const SaveHoldings holdings = SaveHoldings::Of(save);
+    EXPECT_THAT(holdings.Levels.at(Pu), ElementsAre(0, 7));
+    EXPECT_THAT(holdings.Levels.at(Su), ElementsAre(3, 0));
+    EXPECT_EQ(holdings.BoostsOf(Pu), 3);
+    EXPECT_EQ(holdings.BoostsOf(Su), 0);
+    EXPECT_EQ(holdings.BoostsOf(Bu), 4);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/gamedata/GameDataReader.h"
@@ -80,17 +81,89 @@ Json WithEveryItems(Json data, const char* member, auto change) {
     return data;
 }
 
-TEST(GameDataCheck, TheShippedDataPassesWithItsAmountsOrPricesDoubledOrHalved) {
+Gd Read(const Json& document) {
+    const auto result = GameDataReader::Read(document.dump());
+    if (!result.Data) throw std::runtime_error(result.Error);
+    return *result.Data;
+}
+
+/// Every level and every permanent boost at the most that a save can hold.
+SaveHoldings TheMostThatASaveHolds() {
+    constexpr int most = std::numeric_limits<int>::max();
+    SaveHoldings save;
+    for (const ItemInfoTypes category : {ItemInfoTypes::Pu, ItemInfoTypes::Su, ItemInfoTypes::Bu}) {
+        save.Levels[category].assign(32, most);
+        save.PermanentBoosts[category] = most;
+    }
+    return save;
+}
+
+TEST(GameDataCheck, TheShippedDataPassesWithItsAmountsOrPricesDoubledOrHalvedWhateverTheSaveHolds) {
     const Json shipped = Json::parse(BuiltInGameData());
     for (const char* member : {"Amount", "Price"}) {
-        for (const double factor : {2.0, 0.5}) {
+        for (const double factor : {1.0, 2.0, 0.5}) {
             Json changed = WithEveryItems(shipped, member, [factor](double value) { return value * factor; });
             for (Json& product : changed["Purchases"]) {
                 if (product["Category"] != "Cash") continue;
                 product["Amount"] = std::lround(product["Amount"].get<double>() * factor);
             }
-            EXPECT_THAT(ProblemsOf(changed.dump()), IsEmpty()) << member << " * " << factor;
+            const Gd data = Read(changed);
+            EXPECT_THAT(GameDataCheck::Problems(data), IsEmpty()) << member << " * " << factor;
+            EXPECT_THAT(GameDataCheck::Problems(data, TheMostThatASaveHolds()), IsEmpty())
+                << member << " * " << factor;
         }
+    }
+}
+
+TEST(GameDataCheck, IsHeldAgainstTheLevelsAndBoostsThatTheSaveHolds) {
+    using enum ItemInfoTypes;
+    const auto atLevel = [](ItemInfoTypes category, std::size_t index, int level) {
+        SaveHoldings save;
+        save.Levels[category].resize(index + 1);
+        save.Levels[category][index] = level;
+        return save;
+    };
+    const auto withBoosts = [](ItemInfoTypes category, int count) {
+        SaveHoldings save;
+        save.PermanentBoosts[category] = count;
+        return save;
+    };
+    // Each change passes with a new save, whose money stops these items at their first level and buys none of
+    // these boosts, and fails with a save that holds more.
+    const struct {
+        const char* Change;
+        std::vector<std::pair<const char*, Json>> Members;
+        SaveHoldings Save;
+        const char* Problem;
+    } changes[] = {
+        {"a dear business at level 441",
+         {{"/Items/Pu/31/Price", 1e66}, {"/Items/Pu/31/Amount", 1e59}},
+         atLevel(Pu, 31, 441),
+         "A money reward"},
+        {"a dear safe upgrade at level 441",
+         {{"/Items/Su/31/Price", 1e66}, {"/Items/Su/31/Amount", 1e63}},
+         atLevel(Su, 31, 441),
+         "The safe's capacity"},
+        {"a dear building at its last level",
+         {{"/Items/Bu/31/Price", 1e66}, {"/Items/Bu/31/Amount", 1e60}},
+         atLevel(Bu, 31, 3),
+         "A money reward"},
+        {"five business boosts, which are no longer sold",
+         {{"/NonConsumableInfo/Pu/MaxCount", 0}, {"/NonConsumableInfo/Pu/Ratio", 1e30}},
+         withBoosts(Pu, 5),
+         "Passive income"},
+        {"six building boosts, where one is sold",
+         {{"/NonConsumableInfo/Bu/MaxCount", 1}, {"/NonConsumableInfo/Bu/Ratio", 5e31}},
+         withBoosts(Bu, 6),
+         "A swipe"},
+    };
+    const Json shipped = Json::parse(BuiltInGameData());
+    for (const auto& [change, members, save, problem] : changes) {
+        Json changed = shipped;
+        for (const auto& [path, value] : members) changed[Json::json_pointer(path)] = value;
+        const Gd data = Read(changed);
+        EXPECT_THAT(GameDataCheck::Problems(data), IsEmpty()) << change;
+        EXPECT_THAT(GameDataCheck::Problems(data, save), Contains(HasSubstr(problem))) << change;
     }
 }
 

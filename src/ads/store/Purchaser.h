@@ -61,6 +61,7 @@ private:
     Routine Settle(StoreReceipt receipt);
 
     int _deliveredMultiplier = 1;
+    bool _toldOutOfReach = false;
 };
 
 }  // namespace vellmora

@@ -1,5 +1,6 @@
 #include "local/LocalState.h"
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Files.h"
@@ -20,9 +21,19 @@ std::optional<LocalState::Texts> LocalState::Parse(std::string_view json) {
 }
 
 LocalState::LocalState(const std::string& name)
-    : _path(Device().System.DataFolder() + "/services/" + name + ".json"),
-      _texts(Parse(ReadFile(_path).value_or("")).value_or(Texts{})),
-      _saved(_texts) {}
+    : _path(Device().System.DataFolder() + "/services/" + name + ".json") {
+    std::error_code unknown;
+    if (std::filesystem::symlink_status(_path, unknown).type() == std::filesystem::file_type::not_found)
+        return;
+    const std::optional<std::string> content = ReadFile(_path);
+    std::optional<Texts> texts = content ? Parse(*content) : std::nullopt;
+    if (!texts) {
+        _damage = content ? "it is not an object of texts" : "it cannot be read";
+        return;
+    }
+    _texts = std::move(*texts);
+    _saved = _texts;
+}
 
 std::optional<std::string> LocalState::Find(const std::string& key) const {
     const auto found = _texts.find(key);

@@ -8,7 +8,8 @@
 namespace vellmora {
 
 /// What a stand-in keeps between runs, as its server would: texts by key in "services/<name>.json" in the
-/// player's folder. A progress wipe does not reach it. A damaged file holds nothing.
+/// player's folder. A progress wipe does not reach it. A missing file holds nothing, and so does one that
+/// cannot be read, which `Damage` tells of: each stand-in decides what that means for it.
 class LocalState {
 public:
     using Texts = std::map<std::string, std::string>;
@@ -17,6 +18,10 @@ public:
     static std::optional<Texts> Parse(std::string_view json);
 
     explicit LocalState(const std::string& name);
+
+    const std::string& Path() const { return _path; }
+    /// Why the file that stands there is not an object of texts; none when it is, or when there is none.
+    const std::optional<std::string>& Damage() const { return _damage; }
 
     std::optional<std::string> Find(const std::string& key) const;
     bool Has(const std::string& key) const { return _texts.contains(key); }
@@ -33,6 +38,7 @@ public:
 
 private:
     std::string _path;
+    std::optional<std::string> _damage;
     Texts _texts;
     Texts _saved;
 };

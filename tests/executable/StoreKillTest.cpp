@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "executable/StoreRun.h"
 #include "harness/OfferSaves.h"
@@ -15,6 +18,9 @@ using namespace std::chrono_literals;
 class StoreKill : public StoreRun {
 protected:
     static constexpr std::int64_t PackCrystals = 80;
+    /// What a new game is given.
+    static constexpr std::int64_t FirstCrystals = 50;
+    static constexpr const char* Pack = "com.quarnix.vellmora.crystals_1";
 
     void SetUp() override {
         StoreRun::SetUp();
@@ -42,6 +48,17 @@ protected:
     bool BuyUntil(const std::string& window, const std::function<bool()>& condition) const {
         return PressUntil(window, 376, 620, condition);
     }
+
+    /// Until the log tells, from `logged` on, that the store has refused to finish the order.
+    bool RefusesToFinish(Process& game, const std::string& order, std::size_t logged) const {
+        return Eventually([&] {
+                   return game.HasEnded() || Log().find("The store has not finished the order " + order,
+                                                        logged) != std::string::npos;
+               }) &&
+               !game.HasEnded();
+    }
+
+    std::string Record() const { return Home / "vellmora/services/store.json"; }
 };
 
 TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) {
@@ -136,25 +153,115 @@ TEST_F(StoreKill, OnlyWhatTheStoreSellsIsDeliveredFromItsRecord) {
     WriteStoreRecord(Home / "vellmora", {{"cash", "pallet_forcrystals"},
                                          {"boost", "do_mall_forcrystals"},
                                          {"prestige", "prestige_forcrystals"},
-                                         {"pack", "com.quarnix.vellmora.crystals_1"}});
+                                         {"pack", Pack}});
+    const std::vector<std::string> unsold{"pallet_forcrystals", "do_mall_forcrystals",
+                                          "prestige_forcrystals"};
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
         const std::size_t logged = Log().size();
         Process game = Launch();
         ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
-        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 3; }, 10s));
-        EXPECT_EQ(SavedCrystals(), PackCrystals);
-        for (const char* product : {"pallet_forcrystals", "do_mall_forcrystals", "prestige_forcrystals"}) {
-            EXPECT_TRUE(Eventually([&] {
-                return Log().find(std::string("holds an order of ") + product, logged) != std::string::npos;
-            })) << product;
-            EXPECT_EQ(Log().find(std::string("Delivering the unfinished order of ") + product, logged),
-                      std::string::npos)
-                << product;
+        // Each order is delivered or refused as the store connects.
+        const auto told = [&](const std::string& line) {
+            return Log().find(line, logged) != std::string::npos;
+        };
+        ASSERT_TRUE(Eventually(
+            [&] {
+                return std::ranges::all_of(unsold, [&](const std::string& product) {
+                    return told("holds an order of " + product) ||
+                           told("Delivering the unfinished order of " + product);
+                });
+            },
+            10s))
+            << Log().substr(logged);
+        for (const std::string& product : unsold) {
+            EXPECT_TRUE(told("holds an order of " + product)) << product;
+            EXPECT_FALSE(told("Delivering the unfinished order of " + product)) << product;
         }
+        // The pack is finished, and only the pack.
+        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() <= 3; }, 10s));
+        EXPECT_EQ(UnfinishedPayments(), 3U);
+        EXPECT_EQ(SavedCrystals(), PackCrystals);
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
     }
+}
+
+TEST_F(StoreKill, ARecordThatTheStoreCannotReadIsKeptAndNoOrderIsDeliveredTwice) {
+    WriteStoreRecord(Home / "vellmora", {{"order", Pack}});
+    BlockStoreRecord(Home / "vellmora", true);
+    {
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        ASSERT_TRUE(RefusesToFinish(game, "order", logged)) << game.Errors();
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+    BlockStoreRecord(Home / "vellmora", false);
+    ASSERT_EQ(SavedCrystals(), PackCrystals);
+    const std::string record = ReadFile(Record()).value();
+    const std::string damaged = record.substr(0, record.size() / 2);
+    ASSERT_TRUE(WriteFileAtomically(Record(), damaged));
+
+    {
+        const std::size_t logged = Log().size();
+        Process game = Launch();
+        ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+        EXPECT_NE(Log().find("The store cannot read its record", logged), std::string::npos);
+        EXPECT_TRUE(Eventually(
+            [&] { return Log().find("The store is out of reach", logged) != std::string::npos; }, 10s))
+            << Log().substr(logged);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+    EXPECT_EQ(ReadFile(Record()), damaged);
+    EXPECT_NE(Document("DeliveredOrders").find("order"), std::string::npos);
+    EXPECT_EQ(SavedCrystals(), PackCrystals);
+
+    // Read again, the record is finished and not delivered twice.
+    ASSERT_TRUE(WriteFileAtomically(Record(), record));
+    Process game = Launch();
+    ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
+    EXPECT_TRUE(
+        Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }, 10s));
+    EXPECT_EQ(SavedCrystals(), PackCrystals);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
+}
+
+TEST_F(StoreKill, AnOrderThatTheStoreCannotFinishIsNotGivenAgainToTheGameAfterAWipe) {
+    WriteStoreRecord(Home / "vellmora", {{"order", Pack}});
+    BlockStoreRecord(Home / "vellmora", true);
+    {
+        std::size_t logged = Log().size();
+        Process game = Launch();
+        ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
+        ASSERT_TRUE(RefusesToFinish(game, "order", logged)) << game.Errors();
+        const std::string window = Window();
+        // "Start over", confirmed: the new game's store finds the order noted, and cannot finish it either.
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 502, 56, "goto ShowOptionsState", "The window Options is open"));
+        ASSERT_NO_FATAL_FAILURE(
+            PressUntilLogged(window, 270, 568, "goto RemoveProgressState", "The window WipeConfirm is open"));
+        logged = Log().size();
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 170, 620, "The terms wait for an answer"));
+        ASSERT_TRUE(RefusesToFinish(game, "order", logged)) << Log().substr(logged);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.ExitCode(), 0);
+    }
+    EXPECT_EQ(SavedCrystals(), FirstCrystals);
+    EXPECT_NE(Document("DeliveredOrders").find("order"), std::string::npos);
+
+    BlockStoreRecord(Home / "vellmora", false);
+    Process game = Launch();
+    EXPECT_TRUE(Eventually([&] { return game.HasEnded() || UnfinishedPayments() == 0; }, 10s))
+        << game.Errors();
+    EXPECT_TRUE(
+        Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }, 10s));
+    EXPECT_EQ(SavedCrystals(), FirstCrystals);
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.ExitCode(), 0);
 }
 
 TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {

@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "desktop/storage/SqliteConnection.h"
 #include "flow/FlowJourney.h"
 #include "harness/LockedSave.h"
+#include "harness/StoreRecord.h"
 #include "platform/base/Files.h"
 
 namespace vellmora {
@@ -155,6 +158,41 @@ TEST_F(Wipe, ASaveThatRefusesToBeErasedKeepsTheGameAsItWasAndSaysSo) {
     EXPECT_FALSE(IsVisible("SaveNotice"));
     EXPECT_EQ(Money(), Fortune);
     EXPECT_EQ(Crystals(), 7);
+}
+
+TEST_F(Wipe, AnOrderThatTheStoreCouldNotFinishIsNotDeliveredAgainToTheNewGame) {
+    const std::string pack = "com.quarnix.vellmora.crystals_1";
+    const std::int64_t firstCrystals = TheGd().BasicData.StartCrystalsCount;
+    for (const std::string name : WipeNames) {
+        SCOPED_TRACE(name);
+        const std::string order = "order of " + name;
+        // Delivered at the start, and noted for as long as the store cannot change its record.
+        WriteStoreRecord(System.Folder, {{order, pack}});
+        BlockStoreRecord(System.Folder, true);
+        Start(Save().PastTutorial().Money(Fortune).Crystals(0));
+        Wait(1);
+        ASSERT_EQ(Crystals(), TheGd().FindPurchase(pack)->Amount);
+        const std::size_t reports = Services().Analytics.Events.Named("Purchase").size();
+        OpenOptions();
+        Erase(name);
+        ExpectAFirstStart();
+        Wait(1);
+        EXPECT_EQ(Crystals(), firstCrystals);
+        EXPECT_THAT(TheData().DeliveredOrders.Value(), testing::ElementsAre(order));
+
+        KillAndRestart();
+        Wait(1);
+        EXPECT_EQ(Crystals(), firstCrystals);
+        Kill();
+        // The note goes once the store has finished the order.
+        BlockStoreRecord(System.Folder, false);
+        Start();
+        Wait(1);
+        EXPECT_EQ(Crystals(), firstCrystals);
+        EXPECT_TRUE(Services().Store.Unfinished().empty());
+        EXPECT_TRUE(TheData().DeliveredOrders.Value().empty());
+        EXPECT_LE(Services().Analytics.Events.Named("Purchase").size(), reports);
+    }
 }
 
 TEST_F(Wipe, ARunThatCannotSaveRefusesToEraseAndChangesNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/Context.h"
@@ -134,13 +135,17 @@ void Purchaser::OnDestroy() {
 }
 
 void Purchaser::Connect() {
-    Online<Store>().Initialize(Listings(), WhileAlive([this](const std::optional<Store::Prices>& prices) {
-                                   if (prices) {
-                                       OnConnected(*prices);
-                                   } else {
-                                       StartRoutine(ConnectLater());
-                                   }
-                               }));
+    Online<Store>().Initialize(
+        Listings(), WhileAlive([this](const std::optional<Store::Prices>& prices) {
+            if (prices) {
+                OnConnected(*prices);
+                return;
+            }
+            // Once, since an offline run would fill the log.
+            if (!std::exchange(_toldOutOfReach, true))
+                Log::Trace("The store is out of reach, and is asked again every few seconds");
+            StartRoutine(ConnectLater());
+        }));
 }
 
 Routine Purchaser::ConnectLater() {

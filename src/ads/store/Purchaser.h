@@ -71,6 +71,7 @@ private:
     /// The frame in which the starter or x3 slot last changed, and the multiplier shown until then.
     std::optional<std::uint64_t> _offerMovedInFrame;
     int _multiplierBeforeMove = 1;
+    bool _toldOutOfReach = false;
 };
 
 }  // namespace vellmora

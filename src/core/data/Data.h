@@ -68,6 +68,11 @@ public:
     void SaveRevenue(SessionSafeRevenueType revenueType, const std::string& sessionRevenue);
     /// Starts a progress wipe.
     void Drop();
+    /// What a wipe leaves in the save, since it is owed beyond the player's progress: the notes of orders
+    /// that the store may still hold unfinished, which would otherwise be delivered again to the new game.
+    static const std::vector<DocumentAddress>& KeptByAWipe();
+    /// Erases the save but for what a wipe keeps, and closes it: see `Database::Wipe`.
+    bool Wipe(bool forgetThePlayer) { return Db()->Wipe(forgetThePlayer, KeptByAWipe()); }
 
     // Money and crystals
 
@@ -169,7 +174,7 @@ public:
     DbValue<OrderedMap<std::string, std::string>> ItemsCost{_save, "dictionary", "items_cost"};
     Cell<bool> WaitingEndOfPurchase;
     /// The store's orders whose products this save holds, until the store has been told so: a store that
-    /// hands one out again after a kill must not have it delivered twice.
+    /// hands one out again after a kill must not have it delivered twice. A wipe keeps them.
     DbValue<std::vector<std::string>> DeliveredOrders{_save, "lists", "DeliveredOrders"};
     /// By product id, what crystal packs were multiplied by when Buy was pressed, until the store's order
     /// for it is delivered or the purchase fails: the order gives what the shop showed, whenever it comes.

@@ -65,6 +65,11 @@ void Data::SaveRevenue(SessionSafeRevenueType revenueType, const std::string& se
     }
 }
 
+const std::vector<DocumentAddress>& Data::KeptByAWipe() {
+    static const std::vector<DocumentAddress> kept{{"lists", "DeliveredOrders"}};
+    return kept;
+}
+
 void Data::Drop() {
     IsDeveloperDefault = IsDeveloper.Value();
     Engine::Current().LoadScene(WipeSceneName);

@@ -79,7 +79,7 @@ OpenedSave OpenSave(Storage& storage, const std::string& path, const Gd& offered
             CheckStoredKinds(db);
             const Data loaded(offered, Snapshot(*db), now);
         };
-        const Storage::Unfinished unfinished = storage.Resume(path, now, loads);
+        const Storage::Unfinished unfinished = storage.Resume(path, now, loads, Data::KeptByAWipe());
         std::optional<bool> restored = unfinished.Restored;
         bool wasMissing = unfinished.WasMissing;
         // The save, then the copy, then a new file.

@@ -1,5 +1,7 @@
 #include "core/store/MemoryDatabase.h"
 
+#include <algorithm>
+
 namespace vellmora {
 
 std::optional<std::string> MemoryDatabase::Find(const std::string& collection, const std::string& id) const {
@@ -27,6 +29,13 @@ std::vector<std::string> MemoryDatabase::Collections() const {
 
 void MemoryDatabase::Upsert(const std::string& collection, const std::string& id, std::string body) {
     _documents[{collection, id}] = std::move(body);
+}
+
+bool MemoryDatabase::Wipe(bool /*forgetThePlayer*/, const std::vector<DocumentAddress>& kept) {
+    std::erase_if(_documents, [&kept](const auto& document) {
+        return std::ranges::find(kept, document.first) == kept.end();
+    });
+    return true;
 }
 
 }  // namespace vellmora

@@ -18,16 +18,12 @@ public:
     SaveTrouble Trouble() const override { return SaveTrouble::None; }
 
     void KeepGoodCopy(const DocumentCheck& /*check*/) override {}
-    bool Wipe(bool /*forgetThePlayer*/) override {
-        _documents.clear();
-        return true;
-    }
+    bool Wipe(bool forgetThePlayer, const std::vector<DocumentAddress>& kept = {}) override;
     void Close() override {}
     void Abandon() override {}
 
 protected:
-    /// Collection and id.
-    using Address = std::pair<std::string, std::string>;
+    using Address = DocumentAddress;
 
     const std::map<Address, std::string>& Documents() const { return _documents; }
 

@@ -126,11 +126,30 @@ void SqliteDatabase::StartGoodCopy() {
     _copy.Start(Documents());
 }
 
-void SqliteDatabase::Erase() {
+void SqliteDatabase::Erase(const std::vector<DocumentAddress>& kept) {
     FileSteps::Before("erase", _path);
     // Nothing of the erased documents may stay behind in the free pages or the log.
     _connection->Run("PRAGMA secure_delete = ON");
-    _connection->Run("DELETE FROM documents");
+    // One transaction, so that a kill leaves all or only what is kept.
+    try {
+        _connection->Run("BEGIN IMMEDIATE");
+        std::vector<SqliteConnection::Row> keeping;
+        for (const auto& [collection, id] : kept) {
+            for (auto& row : _connection->Run(
+                     "SELECT collection, id, body FROM documents WHERE collection = ? AND id = ?",
+                     {collection, id}))
+                keeping.push_back(std::move(row));
+        }
+        _connection->Run("DELETE FROM documents");
+        for (const SqliteConnection::Row& row : keeping) {
+            _connection->Run("INSERT INTO documents(collection, id, body) VALUES(?, ?, ?)",
+                             {row[0], row[1], row[2]});
+        }
+        _connection->Run("COMMIT");
+    } catch (const std::runtime_error&) {
+        _connection->RollBack();
+        throw;
+    }
     try {
         _connection->Run("PRAGMA wal_checkpoint(TRUNCATE)");
     } catch (const std::runtime_error& problem) {
@@ -139,7 +158,7 @@ void SqliteDatabase::Erase() {
     }
 }
 
-bool SqliteDatabase::Wipe(bool forgetThePlayer) {
+bool SqliteDatabase::Wipe(bool forgetThePlayer, const std::vector<DocumentAddress>& kept) {
     if (!IsOpen()) return false;
     _copy.Finish();
     _copyCheck = {};
@@ -153,7 +172,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
         if (!FileSteps::WriteMark(mark, SaveMarks::Write(SaveMarks::Wipe{forgetThePlayer, false}))) {
             throw SaveUnavailable("cannot mark the wipe");
         }
-        Erase();
+        Erase(kept);
     } catch (const std::exception& problem) {
         Log::Failure("Cannot wipe the save " + _path + ": " + problem.what());
         if (before) {
@@ -167,7 +186,7 @@ bool SqliteDatabase::Wipe(bool forgetThePlayer) {
     RemoveCopiesOfErased(_path, forgetThePlayer);
     _due.clear();
     _unchecked.clear();
-    MemoryDatabase::Wipe(forgetThePlayer);
+    MemoryDatabase::Wipe(forgetThePlayer, kept);
     Close();
     return true;
 }

@@ -39,7 +39,7 @@ public:
     bool IsCommitted() const override { return IsOpen() && _due.empty(); }
     SaveTrouble Trouble() const override { return _trouble; }
     void KeepGoodCopy(const DocumentCheck& check) override;
-    bool Wipe(bool forgetThePlayer) override;
+    bool Wipe(bool forgetThePlayer, const std::vector<DocumentAddress>& kept = {}) override;
     void Close() override;
     void Abandon() override;
 
@@ -51,7 +51,7 @@ private:
     void WriteDue();
     /// Once what is due is in the file.
     void StartGoodCopy();
-    void Erase();
+    void Erase(const std::vector<DocumentAddress>& kept);
 
     std::string _path;
     /// A second copy of the game would write its own documents over this one's.

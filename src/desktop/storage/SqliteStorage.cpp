@@ -176,13 +176,14 @@ std::optional<bool> SqliteStorage::FinishSetAside(const std::string& path,
     return std::nullopt;
 }
 
-Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now, const SaveCheck& check) {
+Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now, const SaveCheck& check,
+                                          const std::vector<DocumentAddress>& kept) {
     Unfinished unfinished;
     const std::shared_ptr<FileLock> lock = LockOf(path);
     const std::string wipeMark = SqliteDatabase::WipeMarkPath(path);
     if (const auto text = SaveMarks::ReadMark(wipeMark)) {
         const SaveMarks::Wipe wipe = SaveMarks::ReadWipe(wipeMark, *text);
-        FinishWipe(path, wipe);
+        FinishWipe(path, wipe, kept);
         unfinished.ForgetThePlayer = wipe.ForgetThePlayer;
     }
     SettleOlderWipe(path);
@@ -209,7 +210,8 @@ Storage::Unfinished SqliteStorage::Resume(const std::string& path, DateTime now,
     return unfinished;
 }
 
-void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe) {
+void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe,
+                               const std::vector<DocumentAddress>& kept) {
     if (wipe.Erased) {
         // Erasing again would erase what was played since.
         Log::Trace("The wipe of the save " + path + " is done but for what it could not remove");
@@ -217,7 +219,7 @@ void SqliteStorage::FinishWipe(const std::string& path, const SaveMarks::Wipe& w
         return;
     }
     try {
-        if (!SqliteDatabase(path, LockOf(path)).Wipe(wipe.ForgetThePlayer)) {
+        if (!SqliteDatabase(path, LockOf(path)).Wipe(wipe.ForgetThePlayer, kept)) {
             throw SaveUnavailable("it refuses the wipe that the player asked for", FileTrouble(0, path));
         }
     } catch (const SaveDamaged& damage) {

@@ -31,7 +31,8 @@ public:
     std::shared_ptr<void> Hold(const std::string& path) override;
     std::shared_ptr<Database> Open(const std::string& path) override;
     bool SetAside(const std::string& path, DateTime now, const SaveCheck& check) override;
-    Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check) override;
+    Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check,
+                      const std::vector<DocumentAddress>& kept) override;
     void EndWipe(const std::string& path) override;
     void Commit() override;
 
@@ -46,7 +47,8 @@ private:
     /// aside: it then opens as it stands.
     std::optional<bool> FinishSetAside(const std::string& path, const SaveMarks::Restore& restore);
     /// Throws `SaveUnavailable` when the file refused: the wipe then stays due.
-    void FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe);
+    void FinishWipe(const std::string& path, const SaveMarks::Wipe& wipe,
+                    const std::vector<DocumentAddress>& kept);
     /// Settles the copy that an older game set aside while it wiped.
     void SettleOlderWipe(const std::string& path) const;
 

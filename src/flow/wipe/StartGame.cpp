@@ -10,7 +10,7 @@ namespace vellmora {
 void StartGame::Start() {
     const bool forget = std::exchange(*ForgetsThePlayer, false);
     // The services forget the player as the next run starts, once the save is sure to be erased.
-    if (!TheData().Db()->Wipe(forget)) WipeRefused = true;
+    if (!TheData().Wipe(forget)) WipeRefused = true;
     Engine::Current().LoadScene(MainSceneName);
 }
 

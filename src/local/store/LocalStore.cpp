@@ -5,6 +5,7 @@
 
 #include "local/RandomId.h"
 #include "local/Sheet.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/Network.h"
 #include "platform/device/System.h"
@@ -64,6 +65,19 @@ void OpenConfirmation(const StoreListing& listing, const Price& price, Action bu
 
 }  // namespace
 
+LocalStore::LocalStore() {
+    std::optional<std::string> damage = _unfinished.Damage();
+    for (const auto& [orderId, text] : _unfinished.All()) {
+        if (!damage && !Read(orderId, text)) damage = "the order " + orderId + " is no receipt";
+    }
+    if (!damage) return;
+    // Taken for empty, the record would tell the game that every order it noted is finished, and the next
+    // sale would write over the payments that it holds.
+    _cannotReadItsRecord = true;
+    Log::Failure("The store cannot read its record " + _unfinished.Path() + ", since " + *damage +
+                 ": it is out of reach in this run, and the record is kept as it stands");
+}
+
 void LocalStore::Initialize(std::vector<StoreListing> listings,
                             std::function<void(const std::optional<Prices>&)> answer) {
     std::optional<Prices> prices;
@@ -87,7 +101,7 @@ void LocalStore::Buy(const std::string& id, std::function<void(const std::option
 }
 
 bool LocalStore::IsReachable() const {
-    return !Unavailable && Device().Network.IsReachable();
+    return !Unavailable && !_cannotReadItsRecord && Device().Network.IsReachable();
 }
 
 Price LocalStore::PriceOf(const StoreListing& listing) const {

@@ -11,9 +11,12 @@ namespace vellmora {
 
 /// Sells every listed product at its list price through the sheet "StoreSheet", and charges nothing. It keeps
 /// the unfinished payments in the player's folder, as a store's server would: a payment that it cannot
-/// record there is not taken, and an order that it cannot strike from there stays unfinished.
+/// record there is not taken, and an order that it cannot strike from there stays unfinished. A record that
+/// it cannot read keeps it out of reach for the whole run, and is left as it stands.
 class LocalStore final : public Store, public Mortal {
 public:
+    LocalStore();
+
     /// While set, the store cannot be reached, as without internet.
     bool Unavailable = false;
     /// While set, a purchase that the player confirms fails.
@@ -44,6 +47,7 @@ private:
 
     std::vector<StoreListing> _listings;
     int _sales = 0;
+    bool _cannotReadItsRecord = false;
     /// Receipts by order id.
     LocalState _unfinished{"store"};
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/DateTime.h"
@@ -34,6 +35,9 @@ private:
 };
 
 class Database;
+
+/// A document's collection and id.
+using DocumentAddress = std::pair<std::string, std::string>;
 
 /// Throws `SaveDamaged` when the document is not one that the game could have written.
 using DocumentCheck = std::function<void(const std::shared_ptr<Database>& db, const std::string& collection,
@@ -69,11 +73,11 @@ public:
     /// the one before.
     virtual void KeepGoodCopy(const DocumentCheck& check) = 0;
 
-    /// Drops every collection, removes the last good copy and closes. False when the file refused: it then
-    /// holds all it held, and what was due as well. Never throws. A kill before its end leaves the wipe to
-    /// `Storage::Resume`; so does `forgetThePlayer`, which the next start is to carry out and then end with
-    /// `Storage::EndWipe`.
-    virtual bool Wipe(bool forgetThePlayer) = 0;
+    /// Drops every document but those at `kept`, which stay as committed, removes the last good copy and
+    /// closes. False when the file refused: it then holds all it held, and what was due as well. Never
+    /// throws. A kill before its end leaves the wipe to `Storage::Resume`; so does `forgetThePlayer`, which
+    /// the next start is to carry out and then end with `Storage::EndWipe`.
+    virtual bool Wipe(bool forgetThePlayer, const std::vector<DocumentAddress>& kept = {}) = 0;
     /// Commits and closes.
     virtual void Close() = 0;
     /// Closes without touching the file: what is due is lost.
@@ -110,9 +114,11 @@ public:
         bool ForgetThePlayer = false;
     };
     /// Finishes what a kill cut short, before the file opens; a locked file is left alone. `check` is that of
-    /// `SetAside`. Throws `SaveUnavailable`, also when a wipe that was cut short is refused: what the player
-    /// asked to erase is not played on, and the wipe stays due.
-    virtual Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check) = 0;
+    /// `SetAside`, and `kept` what a wipe keeps, as in `Database::Wipe`. Throws `SaveUnavailable`, also when
+    /// a wipe that was cut short is refused: what the player asked to erase is not played on, and the wipe
+    /// stays due.
+    virtual Unfinished Resume(const std::string& path, DateTime now, const SaveCheck& check,
+                              const std::vector<DocumentAddress>& kept) = 0;
     /// The player is forgotten, and nothing of the wipe remains to be done.
     virtual void EndWipe(const std::string& path) = 0;
 

@@ -42,7 +42,9 @@ public:
     /// Answers with nothing when the purchase could not start, was cancelled or was declined.
     virtual void Buy(const std::string& id,
                      std::function<void(const std::optional<StoreReceipt>&)> answer) = 0;
-    /// The payments that are not finished. Known once the store has answered `Initialize` with prices.
+    /// Every payment that is not finished: the game takes an order missing here for one that the store has
+    /// finished. Known once the store has answered `Initialize` with prices, so a store that cannot tell them
+    /// all answers that without prices.
     virtual std::vector<StoreReceipt> Unfinished() const = 0;
     /// The game has kept what the order paid for. Answers whether the store took it: one that it did not take
     /// stays unfinished.

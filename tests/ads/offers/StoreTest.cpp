@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "OfferJourney.h"
+#include "PurchaseJourney.h"
 #include "ads/store/Purchaser.h"
 #include "desktop/storage/FileLock.h"
 #include "desktop/storage/SqliteConnection.h"
@@ -12,24 +12,6 @@
 namespace vellmora {
 
 namespace {
-
-class Purchase : public OfferJourney {
-protected:
-    /// Presses the store's Buy once its sheet has settled. The frame of the click delivers and commits, and
-    /// the next would settle the order.
-    void ConfirmInOneFrame() {
-        WaitForVisible("StoreSheet/Buy");
-        Wait(1);
-        TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
-    }
-
-    /// The purchase reports that the analytics and the app suite have been sent, in every run so far.
-    std::size_t PurchaseReports() const {
-        const std::size_t events = Services().Analytics.Events.Named("Purchase").size();
-        EXPECT_EQ(Services().AppSuite.Events.Named("RevenuePurchase").size(), events);
-        return events;
-    }
-};
 
 class EveryProduct : public Purchase, public testing::WithParamInterface<const char*> {};
 

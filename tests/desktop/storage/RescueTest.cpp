@@ -517,8 +517,8 @@ TEST_F(Rescue, AKillAtAnyStepOfAWipeErasesOnceAndForAll) {
         /// Wipes, or leaves the wipe to the start.
         Action Wipe;
     } wipes[] = {
-        {"remove progress", false, [&] { Run.Data->Db()->Wipe(false); }},
-        {"delete all data", true, [&] { Run.Data->Db()->Wipe(true); }},
+        {"remove progress", false, [&] { Run.Data->Wipe(false); }},
+        {"delete all data", true, [&] { Run.Data->Wipe(true); }},
         {"of a damaged save, at the start", false,
          [&] {
              Kill();
@@ -533,14 +533,21 @@ TEST_F(Rescue, AKillAtAnyStepOfAWipeErasesOnceAndForAll) {
             Clear();
             PlayTwice();
             Start();
+            // An order that the store has not finished, which the new game must not be given again.
+            Run.Data->DeliveredOrders.SetValue({"order"});
+            Run.Data->Db()->Close();
+            Start();
             const bool killed = KillsAtStep(kill, wipe);
+            const bool damaged = std::string(name) == "of a damaged save, at the start";
             // Before its mark, a kill leaves the save as it was.
-            const bool untouched =
-                killed && kill == 0 && std::string(name) != "of a damaged save, at the start";
+            const bool untouched = killed && kill == 0 && !damaged;
 
             EXPECT_EQ(Start(), SaveOutcome::Fine);
 
             EXPECT_EQ(Money().Value(), untouched ? 200 : 0);
+            // Nothing can be read of a damaged save.
+            EXPECT_EQ(Run.Data->DeliveredOrders.Value(),
+                      damaged ? std::vector<std::string>{} : std::vector<std::string>{"order"});
             EXPECT_EQ(Run.ForgetThePlayer, forget && !untouched);
             if (Run.ForgetThePlayer) Disk->EndWipe(Path);
             Money().SetValue(5555);

@@ -58,16 +58,24 @@ void VirtualNetwork::Get(const std::string& url, int timeoutMilliseconds,
     _answers.emplace_back([=, this] { answer(GetBlocking(url, timeoutMilliseconds)); });
 }
 
-void VirtualNetwork::Exchange(const std::string& /*host*/, int /*port*/, std::string /*request*/,
+void VirtualNetwork::Exchange(const std::string& host, int /*port*/, std::string /*request*/,
                               int /*timeoutMilliseconds*/,
                               std::function<void(std::optional<std::string>)> answer) {
-    _answers.emplace_back([this, answer = std::move(answer)] {
+    _datagrams.emplace_back(host, [this, answer = std::move(answer)] {
         answer(Reachable ? std::optional(TimeDatagram(_clock.TrueTime)) : std::nullopt);
     });
 }
 
 void VirtualNetwork::Deliver() {
     for (const auto& answer : std::exchange(_answers, {})) answer();
+    // An answer may ask again.
+    for (auto& [host, answer] : std::exchange(_datagrams, {})) {
+        if (Reachable && Stalled.contains(host)) {
+            _datagrams.emplace_back(std::move(host), std::move(answer));
+        } else {
+            answer();
+        }
+    }
 }
 
 std::optional<std::string> VirtualResources::Read(const std::string& path) const {

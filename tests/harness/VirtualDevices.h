@@ -78,10 +78,14 @@ public:
     bool Reachable = true;
     std::map<std::string, std::string> Pages;
     /// Addresses whose requests are never answered while the network is reachable, as a server that hangs.
+    /// A host's datagrams are answered once it is taken out, as a slow time server's are.
     std::set<std::string> Stalled;
 
     /// As when the process dies.
-    void Abandon() { _answers.clear(); }
+    void Abandon() {
+        _answers.clear();
+        _datagrams.clear();
+    }
 
     bool IsReachable() const override { return Reachable; }
     HttpResult GetBlocking(const std::string& url, int timeoutMilliseconds) override;
@@ -94,6 +98,8 @@ public:
 private:
     const VirtualClock& _clock;
     std::vector<std::function<void()>> _answers;
+    /// By host.
+    std::vector<std::pair<std::string, std::function<void()>>> _datagrams;
 };
 
 struct VirtualNotifier final : Notifier {

@@ -1,0 +1,127 @@
+#include "economy/logic/EconomyJourney.h"
+#include "economy/safe/SafeAccrual.h"
+#include "harness/MeteredDisk.h"
+
+namespace vellmora {
+
+namespace {
+
+using enum ItemInfoTypes;
+
+constexpr double Hour = 3600;
+/// A saved time stamp keeps whole milliseconds.
+constexpr double Cent = 0.01;
+/// The boost's countdown runs a frame ahead of its end, and each of the three starts takes that frame off.
+constexpr double BoostLagAtEachStart = 3 * 2 * Phone::FrameSeconds;
+
+/// The safe over runs that end in each of the ways that a run ends.
+class SafeEnding : public EconomyJourney {
+protected:
+    struct Ending {
+        const char* Name;
+        std::function<void()> End;
+        /// As a close does, with the boost counted down.
+        bool SavesThePlay = false;
+    };
+
+    /// What the safe held when the game was left, and the moment up to which it was paid.
+    struct Left {
+        double Safe;
+        DateTime PaidUpTo;
+    };
+
+    /// A safe that fills by 1 a second and holds about three hours.
+    Save Filling() { return Settled().Level(Su, 0, 1).Level(Su, 1, 1); }
+
+    /// Ends the run that found a gap, while the time server that would let it be paid has not answered yet.
+    std::vector<Ending> Endings() {
+        const auto answer = [this] {
+            Network.Stalled.clear();
+            ASSERT_TRUE(RunUntil([this] { return IsPaidUp(); }));
+        };
+        return {
+            {.Name = "closed before the time was told",
+             .End =
+                 [this] {
+                     Wait(0.8);
+                     Quit();
+                 },
+             .SavesThePlay = true},
+            {.Name = "killed before the time was told",
+             .End =
+                 [this] {
+                     Wait(0.8);
+                     Kill();
+                 }},
+            {.Name = "killed between the credit and its commit",
+             .End =
+                 [this, answer] {
+                     Disk.Breaks = MeteredDisk::Fault::Failing;
+                     answer();
+                     Kill();
+                     Disk.Breaks = MeteredDisk::Fault::None;
+                 }},
+            {.Name = "killed once the credit was committed",
+             .End =
+                 [this, answer] {
+                     answer();
+                     Frame();
+                     Kill();
+                 }},
+        };
+    }
+
+    Left Leave() {
+        const Left left{TheData().SafeMoney.Value(), TheData().SafeMoneyTime.Value()};
+        Quit();
+        return left;
+    }
+
+    /// Away for that long, and back with a time server that does not answer. Returns the moment of the start.
+    DateTime ComeBackAfter(double seconds) {
+        PassTime(seconds);
+        const DateTime back = Clock.Now();
+        Network.Stalled.insert(Settings.TimeServers.at(0));
+        Start();
+        AwaitMainScreen();
+        return back;
+    }
+
+    /// Back again, with a time server that answers, once the time away is paid.
+    void ComeBack() {
+        Network.Stalled.clear();
+        Start();
+        AwaitMainScreen();
+        ASSERT_TRUE(RunUntil([this] { return IsPaidUp(); }));
+    }
+
+    /// Up to the last step of play.
+    bool IsPaidUp() const { return (Clock.Now() - TheData().SafeMoneyTime.Value()).TotalSeconds() < 1; }
+
+    /// What the safe was paid since it was left, and for how many seconds.
+    static std::pair<double, double> PaidSince(const Left& left) {
+        const Data& data = TheData();
+        EXPECT_LT(data.SafeMoney.Value(), data.TotalSafeCapacity.Value());
+        return {data.SafeMoney.Value() - left.Safe,
+                (data.SafeMoneyTime.Value() - left.PaidUpTo).TotalSeconds()};
+    }
+
+    MeteredDisk Disk{System.Folder};
+};
+
+TEST_F(SafeEnding, AKillAfterAGrabPaysTheTimeBeforeItOnce) {
+    Begin(Filling());
+    // Well after the save pass of the start, and before the autosave.
+    Wait(15);
+    TheData().GrabPassive(1);
+    const Left left{0, TheData().SafeMoneyTime.Value()};
+    Frame();
+    Restart(5);
+    ASSERT_TRUE(RunUntil([this] { return IsPaidUp(); }));
+    const auto [paid, seconds] = PaidSince(left);
+    EXPECT_NEAR(paid, seconds, Cent);
+}
+
+}  // namespace
+
+}  // namespace vellmora

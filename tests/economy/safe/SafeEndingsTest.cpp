@@ -109,6 +109,44 @@ protected:
     MeteredDisk Disk{System.Folder};
 };
 
+TEST_F(SafeEnding, AnHourAwayIsPaidOnceHoweverTheRunThatFoundItEnds) {
+    Begin(Filling());
+    for (const Ending& ending : Endings()) {
+        SCOPED_TRACE(ending.Name);
+        TheData().SafeMoney.SetValue(0);
+        const Left left = Leave();
+        ComeBackAfter(Hour);
+        ending.End();
+        ComeBack();
+        const auto [paid, seconds] = PaidSince(left);
+        EXPECT_NEAR(paid, seconds, Cent);
+    }
+}
+
+TEST_F(SafeEnding, DoubleProfitThatRanWhileClosedIsPaidOnceHoweverTheRunThatFoundItEnds) {
+    // The boost doubles the safe's filling, and outlasts every row.
+    Begin(Filling());
+    for (const Ending& ending : Endings()) {
+        SCOPED_TRACE(ending.Name);
+        Data& data = TheData();
+        data.SafeMoney.SetValue(0);
+        data.DoubleProfitRemainTime.SetValue(Hour);
+        data.DoubleProfitEndTimeStamp.SetValue(Clock.Now().AddSeconds(Hour));
+        // Until the safe has taken a step with it.
+        Wait(0.5);
+        const Left left = Leave();
+        const DateTime back = ComeBackAfter(600);
+        ending.End();
+        const double open = (Clock.Now() - back).TotalSeconds();
+        ComeBack();
+        const auto [paid, seconds] = PaidSince(left);
+        EXPECT_LE(paid, 2 * seconds + Cent) << "never twice";
+        // A close before the time was told saves the boost's time as the run spent it, while the safe is
+        // still to be paid from before the run: the boost's seconds while open are then paid without it.
+        EXPECT_GE(paid, 2 * seconds - (ending.SavesThePlay ? open : 0) - BoostLagAtEachStart);
+    }
+}
+
 TEST_F(SafeEnding, AKillAfterAGrabPaysTheTimeBeforeItOnce) {
     Begin(Filling());
     // Well after the save pass of the start, and before the autosave.

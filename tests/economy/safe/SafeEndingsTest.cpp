@@ -71,6 +71,15 @@ protected:
         };
     }
 
+    /// And saves it so, with its stamp.
+    void EmptyTheSafe() {
+        Data& data = TheData();
+        data.SafeMoney.SetValue(0);
+        data.SafeMoney.ForceSetSave();
+        data.SafeMoneyTime.ForceSetSave();
+        Frame();
+    }
+
     Left Leave() {
         const Left left{TheData().SafeMoney.Value(), TheData().SafeMoneyTime.Value()};
         Quit();
@@ -111,15 +120,25 @@ protected:
 
 TEST_F(SafeEnding, AnHourAwayIsPaidOnceHoweverTheRunThatFoundItEnds) {
     Begin(Filling());
-    for (const Ending& ending : Endings()) {
-        SCOPED_TRACE(ending.Name);
-        TheData().SafeMoney.SetValue(0);
-        const Left left = Leave();
-        ComeBackAfter(Hour);
-        ending.End();
-        ComeBack();
-        const auto [paid, seconds] = PaidSince(left);
-        EXPECT_NEAR(paid, seconds, Cent);
+    for (const bool inTheBackground : {false, true}) {
+        for (const Ending& ending : Endings()) {
+            SCOPED_TRACE(testing::Message() << ending.Name << (inTheBackground ? ", in the background" : ""));
+            EmptyTheSafe();
+            Left left{TheData().SafeMoney.Value(), TheData().SafeMoneyTime.Value()};
+            if (inTheBackground) {
+                Pause();
+                PassTime(Hour);
+                Network.Stalled.insert(Settings.TimeServers.at(0));
+                Resume();
+            } else {
+                left = Leave();
+                ComeBackAfter(Hour);
+            }
+            ending.End();
+            ComeBack();
+            const auto [paid, seconds] = PaidSince(left);
+            EXPECT_NEAR(paid, seconds, Cent);
+        }
     }
 }
 

@@ -10,6 +10,8 @@ std::string SoundName(const std::string& clip) {
     return std::filesystem::path(clip).stem();
 }
 
+}  // namespace
+
 std::string TimeDatagram(DateTime time) {
     constexpr std::uint64_t MillisecondsFrom1900ToUnixEpoch = 2'208'988'800'000;
     const std::uint64_t since1900 = time.UnixMilliseconds() + MillisecondsFrom1900ToUnixEpoch;
@@ -18,8 +20,6 @@ std::string TimeDatagram(DateTime time) {
     for (int shift = 56; shift >= 0; shift -= 8) datagram += static_cast<char>(stamp >> shift);
     return datagram;
 }
-
-}  // namespace
 
 void VirtualDisplay::Present(const DrawList& frame) {
     if (Real != nullptr) Real->Present(frame);

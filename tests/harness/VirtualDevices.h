@@ -70,6 +70,9 @@ private:
     std::array<Voice, VoiceCount> _voices;
 };
 
+/// What a time server answers at that time.
+std::string TimeDatagram(DateTime time);
+
 /// Answers in the next frame: datagrams as a time server does, and requests from `Pages`.
 class VirtualNetwork final : public Network {
 public:

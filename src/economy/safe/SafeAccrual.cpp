@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Context.h"
 #include "core/GameContext.h"
@@ -23,6 +24,8 @@ constexpr float NetworkWaitSeconds = 5;
 constexpr double MaxClockErrorSeconds = 120;
 constexpr double OfflineAllowanceHours = 24;
 constexpr double MaxOfflineGapSeconds = 4 * 3600;
+/// What the sums of owed seconds can leave of themselves once they are taken off again.
+constexpr float RoundingLeftoverSeconds = 0.001f;
 
 }  // namespace
 
@@ -41,9 +44,9 @@ double SafeFill() {
 }
 
 void SafeAccrual::Pass() {
-    if (_awayCredit.IsRunning()) return;
     Data& data = TheData();
     const DateTime now = Time::Now();
+    if (_awayCredit.IsRunning()) return OweDoubleProfitWhileWaiting(now);
     const DateTime from = data.SafeMoneyTime.Value();
     // A clock that was set back stops the safe until it has caught up.
     if (now <= from) return;
@@ -55,6 +58,7 @@ void SafeAccrual::Pass() {
     }
     const double elapsed = (now - from).TotalSeconds();
     if (elapsed > MaxTrustedGapSeconds) {
+        _waitedUpTo = now;
         _awayCredit = TheCoroutines().Execute(CheckWithInet(now, from, terms));
         return;
     }
@@ -88,8 +92,19 @@ Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {
         Credit(seconds + terms.ExtraSeconds, terms);
         data.SafeWithoutInet.SaveWithCheck(allowance - TimeSpan::FromSeconds(seconds));
     }
+    // What the wait was owed goes as well: the passes after the credit pay that time at the boost's rate.
+    terms.ExtraSeconds += std::exchange(_owedWhileWaiting, 0.0f);
     // Whatever it paid, the gap is closed, in the commit of its credit and of the allowance spent.
     Close(now, terms, true);
+}
+
+void SafeAccrual::OweDoubleProfitWhileWaiting(DateTime now) {
+    if (now <= _waitedUpTo) return;
+    const auto seconds = static_cast<float>((now - _waitedUpTo).TotalSeconds());
+    _waitedUpTo = now;
+    if (TheData().DoubleProfitRatio.Value() <= 1) return;
+    _owedWhileWaiting += seconds;
+    TheData().DoubleProfitSafeTime.Add(seconds);
 }
 
 void SafeAccrual::Credit(double seconds, Terms terms) {
@@ -105,7 +120,8 @@ void SafeAccrual::Close(DateTime now, Terms terms, bool atOnce) {
     if (terms.ExtraSeconds > 0) {
         // Less what this gap paid, rather than none: a start may have left more since its pass.
         DbValue<float>& owed = data.DoubleProfitSafeTime;
-        owed.SetValue(std::max(owed.Value() - terms.ExtraSeconds, 0.0f));
+        const float left = owed.Value() - terms.ExtraSeconds;
+        owed.SetValue(left > RoundingLeftoverSeconds ? left : 0);
         if (atOnce) owed.ForceSetSave();
     }
     if (!atOnce) return;

@@ -35,6 +35,9 @@ private:
     };
 
     Routine CheckWithInet(DateTime now, DateTime from, Terms terms);
+    /// Play goes on while the credit waits, the stamp held before the gap: the double profit of that time is
+    /// owed to the safe as a closed game's is, for the next start should the run end first.
+    void OweDoubleProfitWhileWaiting(DateTime now);
     static void Credit(double seconds, Terms terms);
     /// Moves the stamp to `now`, up to which the money is paid, and takes the extra seconds off what is owed.
     /// `atOnce` writes all of it in this frame's commit.
@@ -43,6 +46,9 @@ private:
     /// The credit of time away, while it waits for the network's time. The passes wait with it, so the gap
     /// stays in the stamp until it is paid.
     Coro _awayCredit;
+    DateTime _waitedUpTo;
+    /// Taken back by the credit.
+    float _owedWhileWaiting = 0;
 };
 
 }  // namespace vellmora

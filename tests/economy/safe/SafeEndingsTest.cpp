@@ -11,8 +11,9 @@ using enum ItemInfoTypes;
 constexpr double Hour = 3600;
 /// A saved time stamp keeps whole milliseconds.
 constexpr double Cent = 0.01;
-/// The boost's countdown runs a frame ahead of its end, and each of the three starts takes that frame off.
-constexpr double BoostLagAtEachStart = 3 * 2 * Phone::FrameSeconds;
+/// The boost's countdown runs a frame ahead of its end stamp, and each start of a row takes that frame off:
+/// a few frames of doubling in all.
+constexpr double BoostLag = 0.2;
 
 /// The safe over runs that end in each of the ways that a run ends.
 class SafeEnding : public EconomyJourney {
@@ -20,8 +21,6 @@ protected:
     struct Ending {
         const char* Name;
         std::function<void()> End;
-        /// As a close does, with the boost counted down.
-        bool SavesThePlay = false;
     };
 
     /// What the safe held when the game was left, and the moment up to which it was paid.
@@ -45,8 +44,7 @@ protected:
                  [this] {
                      Wait(0.8);
                      Quit();
-                 },
-             .SavesThePlay = true},
+                 }},
             {.Name = "killed before the time was told",
              .End =
                  [this] {
@@ -86,14 +84,12 @@ protected:
         return left;
     }
 
-    /// Away for that long, and back with a time server that does not answer. Returns the moment of the start.
-    DateTime ComeBackAfter(double seconds) {
+    /// Away for that long, and back with a time server that does not answer.
+    void ComeBackAfter(double seconds) {
         PassTime(seconds);
-        const DateTime back = Clock.Now();
         Network.Stalled.insert(Settings.TimeServers.at(0));
         Start();
         AwaitMainScreen();
-        return back;
     }
 
     /// Back again, with a time server that answers, once the time away is paid.
@@ -154,15 +150,12 @@ TEST_F(SafeEnding, DoubleProfitThatRanWhileClosedIsPaidOnceHoweverTheRunThatFoun
         // Until the safe has taken a step with it.
         Wait(0.5);
         const Left left = Leave();
-        const DateTime back = ComeBackAfter(600);
+        ComeBackAfter(600);
         ending.End();
-        const double open = (Clock.Now() - back).TotalSeconds();
         ComeBack();
         const auto [paid, seconds] = PaidSince(left);
         EXPECT_LE(paid, 2 * seconds + Cent) << "never twice";
-        // A close before the time was told saves the boost's time as the run spent it, while the safe is
-        // still to be paid from before the run: the boost's seconds while open are then paid without it.
-        EXPECT_GE(paid, 2 * seconds - (ending.SavesThePlay ? open : 0) - BoostLagAtEachStart);
+        EXPECT_GE(paid, 2 * seconds - BoostLag);
     }
 }
 

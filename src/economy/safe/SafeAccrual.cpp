@@ -59,6 +59,7 @@ void SafeAccrual::Pass() {
     const double elapsed = (now - from).TotalSeconds();
     if (elapsed > MaxTrustedGapSeconds) {
         _waitedUpTo = now;
+        _waitPaysClosedTime = terms.ExtraSeconds > 0;
         _awayCredit = TheCoroutines().Execute(CheckWithInet(now, from, terms));
         return;
     }
@@ -99,7 +100,7 @@ Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {
 }
 
 void SafeAccrual::OweDoubleProfitWhileWaiting(DateTime now) {
-    if (now <= _waitedUpTo) return;
+    if (!_waitPaysClosedTime || now <= _waitedUpTo) return;
     const auto seconds = static_cast<float>((now - _waitedUpTo).TotalSeconds());
     _waitedUpTo = now;
     if (TheData().DoubleProfitRatio.Value() <= 1) return;

@@ -35,8 +35,10 @@ private:
     };
 
     Routine CheckWithInet(DateTime now, DateTime from, Terms terms);
-    /// Play goes on while the credit waits, the stamp held before the gap: the double profit of that time is
-    /// owed to the safe as a closed game's is, for the next start should the run end first.
+    /// Play goes on while the credit waits, the stamp held before the gap. When the gap is paid without the
+    /// boost's rate, for the double profit that ran while the game was closed, the double profit of that time
+    /// is owed to the safe in the same way, for the next start should the run end first. It is saved with
+    /// the boost's time left, by the save pass.
     void OweDoubleProfitWhileWaiting(DateTime now);
     static void Credit(double seconds, Terms terms);
     /// Moves the stamp to `now`, up to which the money is paid, and takes the extra seconds off what is owed.
@@ -47,6 +49,7 @@ private:
     /// stays in the stamp until it is paid.
     Coro _awayCredit;
     DateTime _waitedUpTo;
+    bool _waitPaysClosedTime = false;
     /// Taken back by the credit.
     float _owedWhileWaiting = 0;
 };

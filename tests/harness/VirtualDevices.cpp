@@ -10,6 +10,8 @@ std::string SoundName(const std::string& clip) {
     return std::filesystem::path(clip).stem();
 }
 
+}  // namespace
+
 std::string TimeDatagram(DateTime time) {
     constexpr std::uint64_t MillisecondsFrom1900ToUnixEpoch = 2'208'988'800'000;
     const std::uint64_t since1900 = time.UnixMilliseconds() + MillisecondsFrom1900ToUnixEpoch;
@@ -18,8 +20,6 @@ std::string TimeDatagram(DateTime time) {
     for (int shift = 56; shift >= 0; shift -= 8) datagram += static_cast<char>(stamp >> shift);
     return datagram;
 }
-
-}  // namespace
 
 void VirtualDisplay::Present(const DrawList& frame) {
     if (Real != nullptr) Real->Present(frame);
@@ -58,16 +58,24 @@ void VirtualNetwork::Get(const std::string& url, int timeoutMilliseconds,
     _answers.emplace_back([=, this] { answer(GetBlocking(url, timeoutMilliseconds)); });
 }
 
-void VirtualNetwork::Exchange(const std::string& /*host*/, int /*port*/, std::string /*request*/,
+void VirtualNetwork::Exchange(const std::string& host, int /*port*/, std::string /*request*/,
                               int /*timeoutMilliseconds*/,
                               std::function<void(std::optional<std::string>)> answer) {
-    _answers.emplace_back([this, answer = std::move(answer)] {
+    _datagrams.emplace_back(host, [this, answer = std::move(answer)] {
         answer(Reachable ? std::optional(TimeDatagram(_clock.TrueTime)) : std::nullopt);
     });
 }
 
 void VirtualNetwork::Deliver() {
     for (const auto& answer : std::exchange(_answers, {})) answer();
+    // An answer may ask again.
+    for (auto& [host, answer] : std::exchange(_datagrams, {})) {
+        if (Reachable && Stalled.contains(host)) {
+            _datagrams.emplace_back(std::move(host), std::move(answer));
+        } else {
+            answer();
+        }
+    }
 }
 
 std::optional<std::string> VirtualResources::Read(const std::string& path) const {

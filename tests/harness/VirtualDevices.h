@@ -70,6 +70,9 @@ private:
     std::array<Voice, VoiceCount> _voices;
 };
 
+/// What a time server answers at that time.
+std::string TimeDatagram(DateTime time);
+
 /// Answers in the next frame: datagrams as a time server does, and requests from `Pages`.
 class VirtualNetwork final : public Network {
 public:
@@ -78,10 +81,14 @@ public:
     bool Reachable = true;
     std::map<std::string, std::string> Pages;
     /// Addresses whose requests are never answered while the network is reachable, as a server that hangs.
+    /// A host's datagrams are answered once it is taken out, as a slow time server's are.
     std::set<std::string> Stalled;
 
     /// As when the process dies.
-    void Abandon() { _answers.clear(); }
+    void Abandon() {
+        _answers.clear();
+        _datagrams.clear();
+    }
 
     bool IsReachable() const override { return Reachable; }
     HttpResult GetBlocking(const std::string& url, int timeoutMilliseconds) override;
@@ -94,6 +101,8 @@ public:
 private:
     const VirtualClock& _clock;
     std::vector<std::function<void()>> _answers;
+    /// By host.
+    std::vector<std::pair<std::string, std::function<void()>>> _datagrams;
 };
 
 struct VirtualNotifier final : Notifier {

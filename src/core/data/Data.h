@@ -151,6 +151,9 @@ public:
     DbValue<DateTime> DoubleProfitEndTimeStamp{_save, "datetimes", "DoubleProfitEndTimeStamp"};
     DbValue<float> DoubleProfitRemainTime{_save, "floats", "DoubleProfitRemainTime"};
     Cell<double> DoubleProfitRatio{1};
+    /// Seconds of double profit that ran while the game was closed and that the safe has yet to be paid for.
+    /// Kept until then, so that a run which ends before the safe's credit is written leaves them to the next.
+    DbValue<float> DoubleProfitSafeTime{_save, "floats", "DoubleProfitSafeTime"};
 
     // Prestige
 

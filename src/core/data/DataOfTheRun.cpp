@@ -45,9 +45,12 @@ void Data::GrabPassive(double multiplier) {
     TheLoco().Safe(static_cast<float>(taken / TotalSafeCapacity.Value()));
     Money.Add(taken);
     SafeMoney.SetValue(0);
-    // Together, so that a crash can neither lose the money nor leave it in both places.
+    // Together, so that a crash can neither lose the money nor leave it in both places. The safe's time stamp
+    // as well, which otherwise waits for the save pass: the safe is paid up to it, and a kill would pay the
+    // time before the grab again.
     Money.ForceSetSave();
     SafeMoney.ForceSetSave();
+    SafeMoneyTime.ForceSetSave();
     SaveRevenue(SessionSafeRevenueType::Simple, "safe simple");
     SaveRevenue(SessionSafeRevenueType::Booster, "safe by booster");
     SaveRevenue(SessionSafeRevenueType::X2Income, "safe adv x2 income");

@@ -26,10 +26,10 @@ void SetRemaining(Data& data, float seconds) {
 
 }  // namespace
 
-float RestoreDoubleProfit() {
+void RestoreDoubleProfit() {
     Data& data = TheData();
     const float saved = data.DoubleProfitRemainTime.Value();
-    if (saved <= 0) return 0;
+    if (saved <= 0) return;
 
     const float toStamp = SecondsToEndStamp(data);
     if (toStamp > saved) {
@@ -40,7 +40,11 @@ float RestoreDoubleProfit() {
     const float left = std::clamp(toStamp, 0.0f, saved);
     SetRemaining(data, left);
     data.DoubleProfitRemainTime.ForceSetSave();
-    return saved - left;
+    if (left >= saved) return;
+    // In the commit that takes them off the boost: a kill then can neither lose them nor pay them twice. They
+    // add up over starts that end before the safe is paid.
+    data.DoubleProfitSafeTime.Add(saved - left);
+    data.DoubleProfitSafeTime.ForceSetSave();
 }
 
 Routine CountDownDoubleProfit() {

@@ -124,8 +124,7 @@ bool Logic::TryOpenBoosterX3() const {
 }
 
 void Logic::InitDoubleProfit() {
-    const float ranWhileClosed = RestoreDoubleProfit();
-    if (ranWhileClosed > 0) SafeIconController::Instance->SetDoubleProfitTime(ranWhileClosed);
+    RestoreDoubleProfit();
     TheCoroutines().Execute(CountDownDoubleProfit());
 }
 

@@ -1,5 +1,9 @@
 #include "economy/safe/SafeAccrual.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "core/Context.h"
 #include "core/GameContext.h"
 #include "core/data/Data.h"
@@ -20,6 +24,8 @@ constexpr float NetworkWaitSeconds = 5;
 constexpr double MaxClockErrorSeconds = 120;
 constexpr double OfflineAllowanceHours = 24;
 constexpr double MaxOfflineGapSeconds = 4 * 3600;
+/// What the sums of owed seconds can leave of themselves once they are taken off again.
+constexpr float RoundingLeftoverSeconds = 0.001f;
 
 }  // namespace
 
@@ -40,29 +46,27 @@ double SafeFill() {
 void SafeAccrual::Pass() {
     Data& data = TheData();
     const DateTime now = Time::Now();
+    if (_awayCredit.IsRunning()) return OweDoubleProfitWhileWaiting(now);
     const DateTime from = data.SafeMoneyTime.Value();
     // A clock that was set back stops the safe until it has caught up.
     if (now <= from) return;
 
     Terms terms{SafeSpeedPerHour() / Gd::hourToTick, data.TotalSafeCapacity.Value(), IsSafeBoosted()};
-    if (DoubleProfitTime > 0) {
-        // The double profit that ran while the game was closed is paid by its extra seconds, with the first
-        // gap after it however short, and never again. A boost that is still on at the return would
-        // otherwise double that gap as well, and pay its time twice over.
+    if (const float owed = data.DoubleProfitSafeTime.Value(); owed > 0) {
         terms.SpeedPerSecond /= data.DoubleProfitRatio.Value();
-        terms.ExtraSeconds = std::exchange(DoubleProfitTime, 0.0f);
+        terms.ExtraSeconds = owed;
     }
     const double elapsed = (now - from).TotalSeconds();
     if (elapsed > MaxTrustedGapSeconds) {
-        TheCoroutines().Execute(CheckWithInet(now, from, terms));
-        // At once, since the credit for the gap is written at once as well.
-        data.SafeMoneyTime.SaveWithCheck(now);
-    } else {
-        Credit(elapsed + terms.ExtraSeconds, terms);
-        // With the safe's money, by the save pass: a kill loses both together, and the next start pays for
-        // the time since.
-        data.SafeMoneyTime.SetValue(now);
+        _waitedUpTo = now;
+        _waitPaysClosedTime = terms.ExtraSeconds > 0;
+        _awayCredit = TheCoroutines().Execute(CheckWithInet(now, from, terms));
+        return;
     }
+    Credit(elapsed + terms.ExtraSeconds, terms);
+    // A step of play goes with the safe's money, by the save pass: a kill loses both together, and the next
+    // start pays for the time since. Seconds owed are settled at once, as they were left.
+    Close(now, terms, terms.ExtraSeconds > 0);
 }
 
 Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {
@@ -79,20 +83,29 @@ Routine SafeAccrual::CheckWithInet(DateTime now, DateTime from, Terms terms) {
     Data& data = TheData();
     const double away = (now - from).TotalSeconds();
     if (networkNow != DateTime::Min()) {
-        if (std::abs((now - networkNow).TotalSeconds()) < MaxClockErrorSeconds) CreditAwayTime(away, terms);
+        if (std::abs((now - networkNow).TotalSeconds()) < MaxClockErrorSeconds) {
+            Credit(away + terms.ExtraSeconds, terms);
+        }
         data.SafeCheckedTime.SetValue(now);
         data.SafeWithoutInet.SaveWithCheck(TimeSpan::FromHours(OfflineAllowanceHours));
     } else if (const TimeSpan allowance = data.SafeWithoutInet.Value(); allowance > TimeSpan{}) {
         const double seconds = std::min({MaxOfflineGapSeconds, away, allowance.TotalSeconds()});
-        CreditAwayTime(seconds, terms);
+        Credit(seconds + terms.ExtraSeconds, terms);
         data.SafeWithoutInet.SaveWithCheck(allowance - TimeSpan::FromSeconds(seconds));
     }
+    // What the wait was owed goes as well: the passes after the credit pay that time at the boost's rate.
+    terms.ExtraSeconds += std::exchange(_owedWhileWaiting, 0.0f);
+    // Whatever it paid, the gap is closed, in the commit of its credit and of the allowance spent.
+    Close(now, terms, true);
 }
 
-void SafeAccrual::CreditAwayTime(double seconds, Terms terms) {
-    Credit(seconds + terms.ExtraSeconds, terms);
-    // The time stamp is saved already, so a crash now would lose the whole gap.
-    TheData().SafeMoney.ForceSetSave();
+void SafeAccrual::OweDoubleProfitWhileWaiting(DateTime now) {
+    if (!_waitPaysClosedTime || now <= _waitedUpTo) return;
+    const auto seconds = static_cast<float>((now - _waitedUpTo).TotalSeconds());
+    _waitedUpTo = now;
+    if (TheData().DoubleProfitRatio.Value() <= 1) return;
+    _owedWhileWaiting += seconds;
+    TheData().DoubleProfitSafeTime.Add(seconds);
 }
 
 void SafeAccrual::Credit(double seconds, Terms terms) {
@@ -100,6 +113,21 @@ void SafeAccrual::Credit(double seconds, Terms terms) {
     const double old = safe.Value();
     safe.SetValue(std::min(old + terms.SpeedPerSecond * seconds, terms.Capacity));
     TheLoco().StoreSafeRevenue(safe.Value() - old, terms.Boosted);
+}
+
+void SafeAccrual::Close(DateTime now, Terms terms, bool atOnce) {
+    Data& data = TheData();
+    data.SafeMoneyTime.SetValue(now);
+    if (terms.ExtraSeconds > 0) {
+        // Less what this gap paid, rather than none: a start may have left more since its pass.
+        DbValue<float>& owed = data.DoubleProfitSafeTime;
+        const float left = owed.Value() - terms.ExtraSeconds;
+        owed.SetValue(left > RoundingLeftoverSeconds ? left : 0);
+        if (atOnce) owed.ForceSetSave();
+    }
+    if (!atOnce) return;
+    data.SafeMoney.ForceSetSave();
+    data.SafeMoneyTime.ForceSetSave();
 }
 
 }  // namespace vellmora

@@ -32,7 +32,6 @@ public:
     /// Very long when the safe does not fill; negative when it holds more than its capacity.
     static TimeSpan GetTimeForFull();
 
-    void SetDoubleProfitTime(float time) { _accrual.DoubleProfitTime = time; }
     void ActivateBoostEffect() const;
 
 private:

@@ -50,7 +50,7 @@ TEST_F(SafeJourney, TimeAwayFillsTheSafeToItsCapacityAndNoFurther) {
 TEST_F(SafeJourney, DoubleProfitThatRanWhileAwayIsCreditedOnce) {
     Begin();
     const double before = TheData().SafeMoney.Value();
-    SafeIconController::Instance->SetDoubleProfitTime(Hour);
+    TheData().DoubleProfitSafeTime.SetValue(Hour);
     Wait(1);
     EXPECT_NEAR((TheData().SafeMoney.Value() - before) / SafeSpeedPerHour(), 1, 0.01);
     EXPECT_NEAR(HoursCreditedAfter(2), 2, 0.01);

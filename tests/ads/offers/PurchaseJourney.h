@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OfferJourney.h"
+#include "harness/StoreRecord.h"
 
 namespace vellmora {
 
@@ -12,6 +13,19 @@ protected:
         WaitForVisible("StoreSheet/Buy");
         Wait(1);
         TapAt(TouchPoint(*FindOnScreen("StoreSheet/Buy")).value());
+    }
+
+    /// Buys a pack, delivered and noted, whose order the store cannot strike from its record while it is
+    /// blocked. Returns the pack's crystals.
+    int DeliverAnOrderThatTheStoreCannotFinish(const std::string& pack) {
+        Start(WithoutOffers());
+        const int amount = Product(pack).Amount;
+        Order(pack);
+        ConfirmInOneFrame();
+        BlockStoreRecord(System.Folder, true);
+        Wait(1);
+        EXPECT_EQ(Crystals(), amount);
+        return amount;
     }
 
     /// The purchase reports that the analytics and the app suite have been sent, in every run so far.

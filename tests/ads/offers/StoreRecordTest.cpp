@@ -47,14 +47,8 @@ protected:
 };
 
 TEST_P(UnreadableRecord, KeepsTheStoreOutOfReachForTheRunAndIsLeftAsItStands) {
-    // A pack delivered and noted, whose order the store could not strike from its record.
-    Start(WithoutOffers());
-    const int amount = Product("crystals_1").Amount;
-    Order("crystals_1");
-    ConfirmInOneFrame();
-    BlockStoreRecord(System.Folder, true);
-    Wait(1);
-    ASSERT_EQ(Crystals(), amount);
+    const int amount = DeliverAnOrderThatTheStoreCannotFinish("crystals_1");
+    ASSERT_FALSE(HasFailure());
     Kill();
     BlockStoreRecord(System.Folder, false);
     const std::string record = ReadFile(Record()).value();

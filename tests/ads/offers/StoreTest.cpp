@@ -138,13 +138,8 @@ TEST_F(Purchase, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDeliver
 }
 
 TEST_F(Purchase, AnOrderThatTheStoreDoesNotFinishStaysNotedAndIsDeliveredAndReportedOnce) {
-    Start(WithoutOffers());
-    const int amount = Product("crystals_1").Amount;
-    Order("crystals_1");
-    ConfirmInOneFrame();
-    BlockStoreRecord(System.Folder, true);
-    Wait(1);
-    ASSERT_EQ(Crystals(), amount);
+    const int amount = DeliverAnOrderThatTheStoreCannotFinish("crystals_1");
+    ASSERT_FALSE(HasFailure());
 
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE(start);

@@ -31,10 +31,7 @@ protected:
 
     /// Through the notice that nothing will be saved and the tutorial of a new game, to the main screen.
     void PlayToTheMainScreen(Process& game, std::string& window) const {
-        ASSERT_TRUE(Eventually([&] {
-            return game.HasEnded() ||
-                   Log().find("The save notice tells save.unavailable") != std::string::npos;
-        })) << game.Errors();
+        ASSERT_EQ(Told(game), "save.unavailable");
         window = Window();
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 270, 635, "The save notice is closed"));
         ASSERT_NO_FATAL_FAILURE(PlayTheFirstRunTutorial(window, 0));
@@ -94,15 +91,14 @@ TEST_F(LockedRun, RefusesToEraseAndTheSaveOpensWholeOnceFreed) {
         ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
     }
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
+    EXPECT_EQ(Told(game), "");
     ASSERT_TRUE(
         Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(SavePath())); }));
     EXPECT_FALSE(game.HasEnded()) << game.Errors();
     EXPECT_GE(SavedMoney(), Fortune);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
 }
 
 TEST_F(LockedRun, SellsNothing) {

@@ -175,13 +175,8 @@ TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {
                   .size(),
               1);
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
-    ASSERT_TRUE(Eventually([&] {
-        return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
-    })) << game.Errors();
-    EXPECT_TRUE(Eventually(
-        [&] { return Log().find("The save notice tells save.restored", logged) != std::string::npos; }, 5s));
+    EXPECT_EQ(Told(game), "save.restored");
     EXPECT_EQ(SavedCrystals(), PackCrystals);
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Home / "vellmora")) {

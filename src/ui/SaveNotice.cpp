@@ -30,8 +30,12 @@ void SaveNotice::Start() {
         case SaveOutcome::Unavailable: told = "save.unavailable"; break;
         case SaveOutcome::DiskFull: told = "save.unavailable_full"; break;
     }
-    if (told == nullptr) return Owner().Destroy();
-    // What the player was told about the save belongs in the log beside the failure that led to it.
+    // What the player was told about the save belongs in the log beside the failure that led to it. A start
+    // with nothing to tell says so too, so that the log shows how every start found its save.
+    if (told == nullptr) {
+        Log::Trace("The save notice has nothing to tell");
+        return Owner().Destroy();
+    }
     Log::Trace(std::string("The save notice tells ") + told);
     _description.SetValue(Localize(told));
 }

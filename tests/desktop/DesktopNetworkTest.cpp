@@ -6,6 +6,7 @@
 
 #include "Loopback.h"
 #include "desktop/network/Http.h"
+#include "executable/Process.h"
 
 namespace vellmora {
 
@@ -68,13 +69,16 @@ TEST(DesktopNetwork, AnythingButAWholeWebPageIsAFailureThatDoesNotQuoteTheAddres
 }
 
 TEST(DesktopNetwork, ASlowServerTimesOut) {
-    const LoopbackServer slow(SOCK_STREAM, [](const std::string& request) {
-        std::this_thread::sleep_for(500ms);
+    std::atomic<bool> gaveUp = false;
+    // It answers once the request has stopped waiting for it, however long that took.
+    const LoopbackServer slow(SOCK_STREAM, [&](const std::string& request) {
+        Eventually([&] { return gaveUp.load(); });
         return Site(request);
     });
     const LoopbackServer silent(SOCK_DGRAM, [](const std::string&) { return ""; });
     DesktopNetwork network(true);
     EXPECT_FALSE(network.GetBlocking(slow.Url() + "page", 50).Body);
+    gaveUp = true;
     EXPECT_FALSE(Exchange(network, silent.Port(), 50));
 }
 

@@ -2,12 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "ScratchFolder.h"
 #include "desktop/system/DesktopNotifier.h"
 #include "desktop/system/PlayerFolder.h"
 #include "desktop/system/StartupError.h"
+#include "executable/Process.h"
 #include "platform/base/Files.h"
 
 namespace vellmora {
@@ -63,9 +62,7 @@ TEST(DesktopSystem, OnlyWebAddressesReachTheOpenerAndNoShellReadsThem) {
          {"--help", "file:///etc/passwd", "resource:../save", "https://a.invalid/$(id); x"}) {
         system.OpenUrl(url);
     }
-    for (int i = 0; i < 1000 && ReadFile(bin / "opened").value_or("").empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    Eventually([&] { return !ReadFile(bin / "opened").value_or("").empty(); });
     EXPECT_EQ(ReadFile(bin / "opened"), "1:https://a.invalid/$(id); x\n");
 }
 

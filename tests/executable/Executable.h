@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "desktop/storage/SqliteConnection.h"
@@ -35,19 +36,29 @@ protected:
         WriteFileAtomically(Home / "vellmora/settings.json", R"({"PrivacyUrl": "", )" + members + "}");
     }
 
-    Process Launch(const std::string& program = VELLMORA_EXECUTABLE) const {
+    /// Notes where the log stands, so that what this start logs is not taken for what an earlier one did.
+    Process Launch(const std::string& program = VELLMORA_EXECUTABLE) {
+        _loggedAtLaunch = Log().size();
         return {{program},
                 {Display, "XDG_DATA_HOME=" + Home.Path, "HOME=" + Home.Path, "SDL_AUDIODRIVER=dummy"}};
     }
 
+    /// Once the last start shows its main scene, whose first frame weighs the save notice, and has saved.
     bool ReachesTheMainScene(Process& game) const {
-        Eventually([&] {
-            return game.HasEnded() ||
-                   ReadFile(Home / "vellmora/journal/analytics.jsonl").value_or("").find("Session start") !=
-                       std::string::npos;
-        });
-        // The save is committed at the end of the frame that wrote the journal.
-        return !game.HasEnded() && Eventually([this] { return !Document("sessionId").empty(); });
+        Eventually([&] { return game.HasEnded() || Notice(); });
+        // A first start commits its session at the end of the frame that begins it.
+        return !game.HasEnded() && Notice() && Eventually([this] { return !Document("sessionId").empty(); });
+    }
+
+    /// What the save notice of the last start told, once it has weighed how the save opened: empty for
+    /// nothing.
+    std::string Told(Process& game) const {
+        Eventually([&] { return game.HasEnded() || Notice(); });
+        // It may have told just before it ended.
+        if (const std::optional<std::string> told = Notice()) return *told;
+        ADD_FAILURE() << "The start ended before its save notice was weighed\n"
+                      << game.Errors() << Log().substr(_loggedAtLaunch);
+        return "(nothing weighed)";
     }
 
     std::string Xdotool(Process::Words arguments) const {
@@ -170,6 +181,21 @@ protected:
     std::string Display;
 
 private:
+    /// None until the save notice of the last start has weighed how the save opened.
+    std::optional<std::string> Notice() const {
+        static constexpr std::string_view telling = "The save notice tells ";
+        const std::string log = Log();
+        const std::size_t told = log.find(telling, _loggedAtLaunch);
+        const std::size_t silent = log.find("The save notice has nothing to tell", _loggedAtLaunch);
+        if (silent < told) return "";
+        if (told == std::string::npos) return std::nullopt;
+        const std::size_t begin = told + telling.size();
+        // A line still being written is not read.
+        const std::size_t end = log.find('\n', begin);
+        if (end == std::string::npos) return std::nullopt;
+        return log.substr(begin, end - begin);
+    }
+
     /// The last line that the tutorial's windows, lines and arrow logged, and how many they have logged.
     std::pair<std::string, std::size_t> LastTutorialLine(std::size_t from) const {
         static constexpr std::string_view tellers[] = {"The terms ", "The line ", "The tutorial ",
@@ -189,6 +215,7 @@ private:
         return last;
     }
 
+    std::size_t _loggedAtLaunch = 0;
     Process _server{
         {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1200x24", "-nolisten", "tcp", "-noreset"},
         {"PATH=/usr/bin:/bin"}};

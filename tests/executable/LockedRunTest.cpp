@@ -11,7 +11,6 @@ namespace vellmora {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 /// A run beside a program that holds the save, which plays a new game in memory and keeps nothing of it.
 class LockedRun : public StoreRun {
@@ -31,10 +30,7 @@ protected:
 
     /// Through the notice that nothing will be saved and the tutorial of a new game, to the main screen.
     void PlayToTheMainScreen(Process& game, std::string& window) const {
-        ASSERT_TRUE(Eventually([&] {
-            return game.HasEnded() ||
-                   Log().find("The save notice tells save.unavailable") != std::string::npos;
-        })) << game.Errors();
+        ASSERT_EQ(Told(game), "save.unavailable");
         window = Window();
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 270, 635, "The save notice is closed"));
         ASSERT_NO_FATAL_FAILURE(PlayTheFirstRunTutorial(window, 0));
@@ -94,15 +90,14 @@ TEST_F(LockedRun, RefusesToEraseAndTheSaveOpensWholeOnceFreed) {
         ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
     }
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
+    EXPECT_EQ(Told(game), "");
     ASSERT_TRUE(
         Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(SavePath())); }));
     EXPECT_FALSE(game.HasEnded()) << game.Errors();
     EXPECT_GE(SavedMoney(), Fortune);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
 }
 
 TEST_F(LockedRun, SellsNothing) {
@@ -117,24 +112,17 @@ TEST_F(LockedRun, SellsNothing) {
         // new game offers.
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState", "The list is open"));
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 705, "goto PurchaseState"));
-        EXPECT_TRUE(Eventually(
-            [&] {
-                return Log().find("The toast tells Nothing can be bought: this game is not being saved",
-                                  logged) != std::string::npos;
-            },
-            10s))
-            << Log().substr(logged);
+        EXPECT_TRUE(Eventually([&] {
+            return Log().find("The toast tells Nothing can be bought: this game is not being saved",
+                              logged) != std::string::npos;
+        })) << Log().substr(logged);
         EXPECT_EQ(UnfinishedPayments(), 0);
         ASSERT_NO_FATAL_FAILURE(KillAndStartFree(game));
     }
 
-    const std::size_t logged = Log().size();
+    ForgetPrices();
     Process game = Launch();
-    ASSERT_TRUE(Eventually([&] {
-        return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
-    })) << game.Errors();
-    // Time for the store to hand over any payment that the game has not finished.
-    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(StoreAnswers(game)) << game.Errors();
     EXPECT_EQ(SavedCrystals(), 0);
     EXPECT_EQ(UnfinishedPayments(), 0);
     game.Signal(SIGTERM);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "core/data/Data.h"
@@ -55,22 +54,6 @@ protected:
         return names;
     }
 
-    /// What the save notice of a start told, once the start has gone on to its first state: empty for
-    /// nothing.
-    std::string Told(Process& game, std::size_t logged) const {
-        EXPECT_TRUE(Eventually([&] {
-            return game.HasEnded() || Log().find("goto ", logged) != std::string::npos;
-        })) << game.Errors();
-        // The notice starts with the main scene, which a state's first frame may come just before.
-        std::this_thread::sleep_for(2s);
-        const std::string log = Log();
-        const std::string_view telling = "The save notice tells ";
-        const std::size_t at = log.find(telling, logged);
-        if (at == std::string::npos) return "";
-        const std::size_t begin = at + telling.size();
-        return log.substr(begin, log.find('\n', begin) - begin);
-    }
-
     /// Ends a run as the player closes it.
     static void Close(Process& game) {
         game.Signal(SIGTERM);
@@ -93,20 +76,11 @@ TEST_F(SaveKill, ASaveGoneBesideItsCopyComesBackAndIsToldOf) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Save() + suffix);
 
     Process game = Launch();
-    // Not a first start: the journal of the run before would not tell.
-    ASSERT_TRUE(Eventually([&] {
-        return game.HasEnded() || ReadFile(Home / "vellmora/vellmora.log")
-                                          .value_or("")
-                                          .find("missing beside its last good copy") != std::string::npos;
-    }));
+    EXPECT_EQ(Told(game), "save.recovered");
+    EXPECT_NE(Log().find("missing beside its last good copy"), std::string::npos);
     ASSERT_TRUE(Eventually(
         [&] { return fs::exists(Save()) && !fs::exists(SqliteStorage::RestoreMarkPath(Save())); }));
     ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
-    EXPECT_TRUE(Eventually([&] {
-        return ReadFile(Home / "vellmora/vellmora.log")
-                   .value_or("")
-                   .find("The save notice tells save.recovered") != std::string::npos;
-    }));
 
     EXPECT_GE(SavedMoney(), 777);
     game.Signal(SIGTERM);
@@ -139,12 +113,8 @@ TEST_F(SaveKill, ALevelBoughtAMinuteAgoComesBackWithTheCopyThatReplacesADamagedS
     // A document that lost its value, which the checks at the start find.
     SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
-    ASSERT_TRUE(Eventually([&] {
-        return game.HasEnded() ||
-               Log().find("The save notice tells save.restored", logged) != std::string::npos;
-    })) << game.Errors();
+    EXPECT_EQ(Told(game), "save.restored");
     EXPECT_GE(oilLevel(Save()), 1);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
@@ -174,10 +144,7 @@ TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
         // Held as the game holds it, by a program that leaves the folder unlocked.
         const FileLock held(Save() + ".lock");
         Process game = Launch();
-        ASSERT_TRUE(Eventually([&] {
-            return game.HasEnded() ||
-                   Log().find("The save notice tells save.unavailable") != std::string::npos;
-        })) << game.Errors();
+        ASSERT_EQ(Told(game), "save.unavailable");
         // Quitting saves what a run holds, which must not be this one's.
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
@@ -187,8 +154,8 @@ TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
         EXPECT_FALSE(fs::exists(Save() + suffix)) << suffix;
     }
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
+    EXPECT_EQ(Told(game), "");
     ASSERT_TRUE(
         Eventually([&] { return game.HasEnded() || fs::exists(SqliteDatabase::GoodCopyPath(Save())); }));
     EXPECT_FALSE(game.HasEnded()) << game.Errors();
@@ -196,7 +163,6 @@ TEST_F(SaveKill, ASaveThatAnotherProgramLocksIsLeftAloneAndOpensOnceFreed) {
     EXPECT_NE(Document("license_accept").find("true"), std::string::npos);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
-    EXPECT_EQ(Log().find("The save notice tells", logged), std::string::npos);
 }
 
 TEST_F(SaveKill, ASaveThatLoadsOnlyInPartIsRestoredOnceAndTheNextStartTellsNothing) {
@@ -206,15 +172,14 @@ TEST_F(SaveKill, ASaveThatLoadsOnlyInPartIsRestoredOnceAndTheNextStartTellsNothi
         R"(INSERT OR REPLACE INTO documents VALUES('lists', 'DeliveredOrders', '{"_id":"x","Value":[1]}'))");
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "save.restored");
+    EXPECT_EQ(Told(game), "save.restored");
     EXPECT_GE(SavedMoney(), 777);
     Close(game);
     const std::vector<std::string> aside = SetAside();
     EXPECT_EQ(aside.size(), 1U);
 
-    const std::size_t logged = Log().size();
     Process again = Launch();
-    EXPECT_EQ(Told(again, logged), "");
+    EXPECT_EQ(Told(again), "");
     EXPECT_GE(SavedMoney(), 777);
     Close(again);
     EXPECT_EQ(SetAside(), aside);
@@ -227,7 +192,7 @@ TEST_F(SaveKill, ASaveAndACopyBothEmptyAreKeptAndThePlayerStartsAnew) {
     fs::resize_file(SqliteDatabase::GoodCopyPath(Save()), 0);
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "save.anew");
+    EXPECT_EQ(Told(game), "save.anew");
     Close(game);
 
     const std::vector<std::string> aside = SetAside();
@@ -242,7 +207,7 @@ TEST_F(SaveKill, AMarkThatIsNotWholeIsRemovedAndTheSaveOpensAsItStands) {
     ASSERT_TRUE(WriteFileAtomically(SqliteStorage::RestoreMarkPath(Save()), ""));
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "");
+    EXPECT_EQ(Told(game), "");
     EXPECT_GE(SavedMoney(), saved);
     Close(game);
     EXPECT_NE(Log().find("is not one that the game writes"), std::string::npos);
@@ -260,7 +225,7 @@ TEST_F(SaveKill, TheMarkOfARestoreWritesNoFileOutsideThroughALink) {
     SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "save.restored");
+    EXPECT_EQ(Told(game), "save.restored");
     Close(game);
 
     EXPECT_EQ(ReadFile(outside), "kept");

@@ -30,7 +30,7 @@ protected:
     /// From the main screen to the cheapest pack's window, in the window's pixels from its top left, above
     /// the banner: the shop's tab, then the pack's button.
     void OpenThePacksOffer(const std::string& window) const {
-        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState"));
+        ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 468, 835, "goto ShowMenuState", "The list is open"));
         ASSERT_NO_FATAL_FAILURE(PressUntilLogged(window, 109, 658, "goto PurchaseState"));
     }
 
@@ -79,15 +79,10 @@ TEST_F(StoreKill, APaymentThatTheSaveCouldNotKeepIsDeliveredOnceByTheNextStart) 
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        // A start so soon after the last is no new session, and only the log tells of it.
-        const std::string log = Home / "vellmora/vellmora.log";
-        const std::size_t logged = ReadFile(log).value_or("").size();
+        ForgetPrices();
         Process game = Launch();
-        ASSERT_TRUE(Eventually([&] {
-            return game.HasEnded() ||
-                   ReadFile(log).value_or("").find("goto GameState", logged) != std::string::npos;
-        })) << game.Errors();
-        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
+        ASSERT_TRUE(StoreAnswers(game)) << game.Errors();
+        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }));
         EXPECT_EQ(SavedCrystals(), PackCrystals);
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
@@ -112,8 +107,9 @@ TEST_F(StoreKill, AStoreThatCannotRecordThePaymentTakesNothingAndNothingIsDelive
         EXPECT_EQ(game.ExitCode(), 0);
     }
     BlockStoreRecord(Home / "vellmora", false);
+    ForgetPrices();
     Process game = Launch();
-    ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
+    ASSERT_TRUE(StoreAnswers(game)) << game.Errors();
     EXPECT_EQ(SavedCrystals(), 0);
     EXPECT_EQ(UnfinishedPayments(), 0);
     game.Signal(SIGTERM);
@@ -142,7 +138,7 @@ TEST_F(StoreKill, AnOrderThatTheStoreCannotFinishIsDeliveredOnceOverStartsAndSta
     BlockStoreRecord(Home / "vellmora", false);
     Process game = Launch();
     ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
-    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
+    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }));
     EXPECT_TRUE(Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }));
     EXPECT_EQ(SavedCrystals(), PackCrystals);
     game.Signal(SIGTERM);
@@ -266,13 +262,17 @@ TEST_F(StoreKill, AnOrderThatTheStoreCannotFinishIsNotGivenAgainToTheGameAfterAW
 
 TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {
     {
+        // The copy taken at the start is older than the pack, and the next comes after a minute of play,
+        // which takes at least a minute.
+        const auto nextCopy = std::chrono::steady_clock::now() + 60s;
         Process game = Launch();
         ASSERT_TRUE(ReachesTheMainScene(game)) << game.Errors();
         const std::string window = Window();
         ASSERT_NO_FATAL_FAILURE(OpenThePacksOffer(window));
         ASSERT_TRUE(BuyUntil(window, [&] { return SavedCrystals() == PackCrystals; })) << game.Errors();
-        // The copy taken at the start is older than the pack, and the next is a minute of play away.
-        EXPECT_TRUE(Eventually([&] { return SavedCrystals("data.db.last-good") == PackCrystals; }, 5s));
+        EXPECT_TRUE(Eventually([&] { return SavedCrystals("data.db.last-good") == PackCrystals; },
+                               std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   nextCopy - std::chrono::steady_clock::now())));
         game.Signal(SIGKILL);
         game.ExitCode();
     }
@@ -282,13 +282,8 @@ TEST_F(StoreKill, APackBoughtComesBackWithTheCopyThatReplacesADamagedSave) {
                   .size(),
               1);
 
-    const std::size_t logged = Log().size();
     Process game = Launch();
-    ASSERT_TRUE(Eventually([&] {
-        return game.HasEnded() || Log().find("goto GameState", logged) != std::string::npos;
-    })) << game.Errors();
-    EXPECT_TRUE(Eventually(
-        [&] { return Log().find("The save notice tells save.restored", logged) != std::string::npos; }, 5s));
+    EXPECT_EQ(Told(game), "save.restored");
     EXPECT_EQ(SavedCrystals(), PackCrystals);
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(Home / "vellmora")) {

@@ -34,6 +34,18 @@ protected:
         return std::stoll(nlohmann::json::parse(rows[0][0]).at("Value").at("$numberLong").get<std::string>());
     }
 
+    /// So that the next start shows when its store has answered.
+    void ForgetPrices() const {
+        SqliteConnection(Home / "vellmora/data.db").Run("DELETE FROM documents WHERE id = 'items_cost'");
+    }
+
+    /// Once the store of a start after `ForgetPrices` has handed over the payments that the game has not
+    /// finished: the frame in which it does so saves its prices.
+    bool StoreAnswers(Process& game) const {
+        return Eventually([&] { return game.HasEnded() || !Document("items_cost").empty(); }) &&
+               !game.HasEnded();
+    }
+
     /// The store's payments that the game has not finished.
     std::size_t UnfinishedPayments() const {
         const auto state = nlohmann::json::parse(

@@ -394,9 +394,10 @@ TEST_F(SaveFile, TheCopyFollowsPlayButNeverTakesInDamage) {
             .at(0)
             .at(0);
     };
-    // The copy is written meanwhile, while the frames go on.
+    // The copy is written meanwhile, while the frames go on, for as long as a busy disk takes.
     const auto commitUntil = [this](const std::function<bool()>& done) {
-        for (int frame = 0; frame < 5000 && !done(); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             Disk->Commit();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }

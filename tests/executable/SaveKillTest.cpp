@@ -287,7 +287,7 @@ TEST_F(SaveKill, AMarkBesideASaveThatItDidNotSetAsideLeavesTheSaveAsItStands) {
     ASSERT_TRUE(WriteFileAtomically(mark, Save() + ".damaged-20261101-053000\nnone"));
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "");
+    EXPECT_EQ(Told(game), "");
     EXPECT_GE(SavedMoney(), 555555555);
     Close(game);
     EXPECT_NE(Log().find("that it did not set aside"), std::string::npos);
@@ -302,7 +302,7 @@ TEST_F(SaveKill, AFolderWhereTheWipesMarkGoesIsLeftAloneAndTheCopyRestored) {
     SqliteConnection(Save()).Run(R"(UPDATE documents SET body = '{"_id":"x"}' WHERE id = 'sessionId')");
 
     Process game = Launch();
-    EXPECT_EQ(Told(game, 0), "save.restored");
+    EXPECT_EQ(Told(game), "save.restored");
     EXPECT_GE(SavedMoney(), 777);
     Close(game);
     EXPECT_NE(Log().find(folder + " is not a file"), std::string::npos);

@@ -161,21 +161,18 @@ TEST_F(StoreKill, OnlyWhatTheStoreSellsIsDeliveredFromItsRecord) {
         const auto told = [&](const std::string& line) {
             return Log().find(line, logged) != std::string::npos;
         };
-        ASSERT_TRUE(Eventually(
-            [&] {
-                return std::ranges::all_of(unsold, [&](const std::string& product) {
-                    return told("holds an order of " + product) ||
-                           told("Delivering the unfinished order of " + product);
-                });
-            },
-            10s))
-            << Log().substr(logged);
+        ASSERT_TRUE(Eventually([&] {
+            return std::ranges::all_of(unsold, [&](const std::string& product) {
+                return told("holds an order of " + product) ||
+                       told("Delivering the unfinished order of " + product);
+            });
+        })) << Log().substr(logged);
         for (const std::string& product : unsold) {
             EXPECT_TRUE(told("holds an order of " + product)) << product;
             EXPECT_FALSE(told("Delivering the unfinished order of " + product)) << product;
         }
         // The pack is finished, and only the pack.
-        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() <= 3; }, 10s));
+        EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() <= 3; }));
         EXPECT_EQ(UnfinishedPayments(), 3U);
         EXPECT_EQ(SavedCrystals(), PackCrystals);
         game.Signal(SIGTERM);
@@ -204,9 +201,9 @@ TEST_F(StoreKill, ARecordThatTheStoreCannotReadIsKeptAndNoOrderIsDeliveredTwice)
         Process game = Launch();
         ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
         EXPECT_NE(Log().find("The store cannot read its record", logged), std::string::npos);
-        EXPECT_TRUE(Eventually(
-            [&] { return Log().find("The store is out of reach", logged) != std::string::npos; }, 10s))
-            << Log().substr(logged);
+        EXPECT_TRUE(Eventually([&] {
+            return Log().find("The store is out of reach", logged) != std::string::npos;
+        })) << Log().substr(logged);
         game.Signal(SIGTERM);
         EXPECT_EQ(game.ExitCode(), 0);
     }
@@ -218,9 +215,8 @@ TEST_F(StoreKill, ARecordThatTheStoreCannotReadIsKeptAndNoOrderIsDeliveredTwice)
     ASSERT_TRUE(WriteFileAtomically(Record(), record));
     Process game = Launch();
     ASSERT_TRUE(StartsPlaying(game)) << game.Errors();
-    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }, 10s));
-    EXPECT_TRUE(
-        Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }, 10s));
+    EXPECT_TRUE(Eventually([&] { return UnfinishedPayments() == 0; }));
+    EXPECT_TRUE(Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }));
     EXPECT_EQ(SavedCrystals(), PackCrystals);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
@@ -251,10 +247,8 @@ TEST_F(StoreKill, AnOrderThatTheStoreCannotFinishIsNotGivenAgainToTheGameAfterAW
 
     BlockStoreRecord(Home / "vellmora", false);
     Process game = Launch();
-    EXPECT_TRUE(Eventually([&] { return game.HasEnded() || UnfinishedPayments() == 0; }, 10s))
-        << game.Errors();
-    EXPECT_TRUE(
-        Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }, 10s));
+    EXPECT_TRUE(Eventually([&] { return game.HasEnded() || UnfinishedPayments() == 0; })) << game.Errors();
+    EXPECT_TRUE(Eventually([&] { return Document("DeliveredOrders").find("order") == std::string::npos; }));
     EXPECT_EQ(SavedCrystals(), FirstCrystals);
     game.Signal(SIGTERM);
     EXPECT_EQ(game.ExitCode(), 0);
